@@ -1,0 +1,15 @@
+#pragma once
+// The Windows and MFC subset the program uses, in one include.
+#include "platform/win/cobject.h"
+#include "platform/win/cstring.h"
+#include "platform/win/ctime.h"
+#include "platform/win/debug.h"
+#include "platform/win/exceptions.h"
+#include "platform/win/gbk.h"
+#include "platform/win/point.h"
+#include "platform/win/programclock.h"
+#include "platform/win/rect.h"
+#include "platform/win/types.h"
+#include "platform/win/winapi.h"
+#include "platform/win/winapp.h"
+#include "platform/win/wnd.h"

@@ -1,0 +1,21 @@
+#pragma once
+// Conversion between the UTF-8 of our sources and the GBK code page that the
+// game's 8-bit texts are stored in.
+#include <string>
+#include <string_view>
+
+#include "platform/win/cstring.h"
+
+namespace win {
+
+// UTF-8 to GBK. Characters GBK cannot hold become '?'.
+std::string Utf8ToGbk(std::string_view utf8);
+
+// GBK to UTF-8. A byte sequence that is not valid GBK becomes U+FFFD, one mark
+// per offending byte, so nothing is dropped silently.
+std::string GbkToUtf8(std::string_view gbk);
+
+// A GBK CString from a UTF-8 literal, so code can quote the texts as they stand.
+inline CString GbkText(std::string_view utf8) { return CString(Utf8ToGbk(utf8)); }
+
+}  // namespace win
