@@ -1,0 +1,217 @@
+#include "client/matchrules.h"
+
+#include <cstring>
+
+#include "client/cmd_game.h"
+
+namespace {
+
+constexpr bool InBoard(int x, int y) {
+    return x >= 0 && x < 8 && y >= 0 && y < 8;
+}
+
+}  // namespace
+
+void CMatchRules::InitBoard(BYTE board[64]) const {
+    std::memset(board, VALUE_NONE, 64);
+}
+
+bool CMatchRules::IsAdjacent(int x1, int y1, int x2, int y2) const {
+    if (x1 == x2)
+        return y1 - y2 == 1 || y2 - y1 == 1;
+    if (y1 == y2)
+        return x1 - x2 == 1 || x2 - x1 == 1;
+    return false;
+}
+
+void CMatchRules::SwapCell(BYTE board[64], int x1, int y1, int x2, int y2) const {
+    // A cell off the board would write outside it.
+    if (!InBoard(x1, y1) || !InBoard(x2, y2))
+        return;
+    const BYTE tmp = board[y1 * 8 + x1];
+    board[y1 * 8 + x1] = board[y2 * 8 + x2];
+    board[y2 * 8 + x2] = tmp;
+}
+
+bool CMatchRules::CheckMatchAt(int x, int y, const BYTE board[64], BYTE mask[64]) const {
+    if (!InBoard(x, y))
+        return false;
+    bool result = false;
+    const BYTE v = board[y * 8 + x];
+
+    BYTE tmpW[8] = {};
+    tmpW[x] = 1;
+    int count = 1;
+    for (int k = x - 1; k >= 0 && board[y * 8 + k] == v; --k) {
+        ++count;
+        tmpW[k] = 1;
+    }
+    for (int k = x + 1; k <= 7 && board[y * 8 + k] == v; ++k) {
+        ++count;
+        tmpW[k] = 1;
+    }
+    if (count > 2) {
+        result = true;
+        for (int k = 0; k < 8; ++k) {
+            if (tmpW[k])
+                mask[y * 8 + k] = 1;
+        }
+    }
+
+    BYTE tmpH[8] = {};
+    tmpH[y] = 1;
+    count = 1;
+    for (int k = y - 1; k >= 0 && board[k * 8 + x] == v; --k) {
+        ++count;
+        tmpH[k] = 1;
+    }
+    for (int k = y + 1; k <= 7 && board[k * 8 + x] == v; ++k) {
+        ++count;
+        tmpH[k] = 1;
+    }
+    if (count > 2) {
+        result = true;
+        for (int k = 0; k < 8; ++k) {
+            if (tmpH[k])
+                mask[k * 8 + x] = 1;
+        }
+    }
+    return result;
+}
+
+bool CMatchRules::FindAllMatches(const BYTE board[64], BYTE mask[64]) const {
+    bool found = false;
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 8; ++j) {
+            if (mask[i * 8 + j] == 0 && CheckMatchAt(j, i, board, mask))
+                found = true;
+        }
+    }
+    return found;
+}
+
+bool CMatchRules::SearchHint(const BYTE board[64], CPoint& start, CPoint& partner) const {
+    const int sx = ((start.x % 8) + 8) % 8;
+    const int sy = ((start.y % 8) + 8) % 8;
+    for (int i = 0; i < 8; ++i) {
+        const int r = (sy + i) % 8;
+        for (int j = 0; j < 8; ++j) {
+            const int c = (sx + j) % 8;
+            CPoint candidate;
+            if (CheckMoveAt(board, static_cast<BYTE>(c), static_cast<BYTE>(r), candidate)) {
+                start = CPoint(c, r);
+                partner = candidate;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CMatchRules::CheckMoveAt(const BYTE board[64], BYTE x, BYTE y, CPoint& partner) const {
+    CPoint candidate(0, 0);
+    if (CheckGapMove(x, y, board, candidate) || CheckPairMove(x, y, board, candidate)) {
+        partner = candidate;
+        return true;
+    }
+    return false;
+}
+
+// The bounds below keep every read on the board; B(c, r) is board[r * 8 + c].
+bool CMatchRules::CheckGapMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
+    if (x > 7 || y > 7)
+        return false;
+    auto B = [board](int c, int r) { return board[r * 8 + c]; };
+
+    if (x >= 1 && x <= 6 && B(x - 1, y) == B(x + 1, y)) {
+        const BYTE v = B(x - 1, y);
+        if (x >= 2 && B(x - 2, y) == v) {
+            partner = CPoint(x + 1, y);
+            return true;
+        }
+        if (x <= 5 && B(x + 2, y) == v) {
+            partner = CPoint(x - 1, y);
+            return true;
+        }
+        if (y >= 1 && B(x, y - 1) == v) {
+            partner = CPoint(x, y - 1);
+            return true;
+        }
+        if (y <= 6 && B(x, y + 1) == v) {
+            partner = CPoint(x, y + 1);
+            return true;
+        }
+    }
+    if (y >= 1 && y <= 6 && B(x, y - 1) == B(x, y + 1)) {
+        const BYTE v = B(x, y - 1);
+        if (y >= 2 && B(x, y - 2) == v) {
+            partner = CPoint(x, y + 1);
+            return true;
+        }
+        if (y <= 5 && B(x, y + 2) == v) {
+            partner = CPoint(x, y - 1);
+            return true;
+        }
+        if (x >= 1 && B(x - 1, y) == v) {
+            partner = CPoint(x - 1, y);
+            return true;
+        }
+        if (x <= 6 && B(x + 1, y) == v) {
+            partner = CPoint(x + 1, y);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMatchRules::CheckPairMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
+    if (x > 7 || y > 7)
+        return false;
+    auto B = [board](int c, int r) { return board[r * 8 + c]; };
+
+    if (x >= 2 && B(x - 1, y) == B(x - 2, y)) {
+        const BYTE v = B(x - 1, y);
+        if (y >= 1 && B(x, y - 1) == v) {
+            partner = CPoint(x, y - 1);
+            return true;
+        }
+        if (y <= 6 && B(x, y + 1) == v) {
+            partner = CPoint(x, y + 1);
+            return true;
+        }
+    }
+    if (x <= 5 && B(x + 1, y) == B(x + 2, y)) {
+        const BYTE v = B(x + 1, y);
+        if (y >= 1 && B(x, y - 1) == v) {
+            partner = CPoint(x, y - 1);
+            return true;
+        }
+        if (y <= 6 && B(x, y + 1) == v) {
+            partner = CPoint(x, y + 1);
+            return true;
+        }
+    }
+    if (y >= 2 && B(x, y - 1) == B(x, y - 2)) {
+        const BYTE v = B(x, y - 1);
+        if (x >= 1 && B(x - 1, y) == v) {
+            partner = CPoint(x - 1, y);
+            return true;
+        }
+        if (x <= 6 && B(x + 1, y) == v) {
+            partner = CPoint(x + 1, y);
+            return true;
+        }
+    }
+    if (y <= 5 && B(x, y + 1) == B(x, y + 2)) {
+        const BYTE v = B(x, y + 1);
+        if (x >= 1 && B(x - 1, y) == v) {
+            partner = CPoint(x - 1, y);
+            return true;
+        }
+        if (x <= 6 && B(x + 1, y) == v) {
+            partner = CPoint(x + 1, y);
+            return true;
+        }
+    }
+    return false;
+}
