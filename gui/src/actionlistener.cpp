@@ -1,0 +1,7 @@
+#include "gui/src/actionlistener.h"
+
+namespace gui {
+
+ActionListener::~ActionListener() = default;
+
+}  // namespace gui

@@ -1,0 +1,7 @@
+#include "gui/src/deathlistener.h"
+
+namespace gui {
+
+DeathListener::~DeathListener() = default;
+
+}  // namespace gui

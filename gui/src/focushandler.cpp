@@ -1,0 +1,7 @@
+#include "gui/src/focushandler.h"
+
+namespace gui {
+
+FocusHandler::~FocusHandler() = default;
+
+}  // namespace gui

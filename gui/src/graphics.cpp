@@ -1,0 +1,7 @@
+#include "gui/src/graphics.h"
+
+namespace gui {
+
+Graphics::~Graphics() = default;
+
+}  // namespace gui

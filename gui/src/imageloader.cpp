@@ -1,0 +1,7 @@
+#include "gui/src/imageloader.h"
+
+namespace gui {
+
+ImageLoader::~ImageLoader() = default;
+
+}  // namespace gui
