@@ -1,0 +1,537 @@
+#include "client/matchrules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "client/cmd_game.h"
+
+namespace {
+
+using Board = std::array<BYTE, 64>;
+using Mask = std::array<BYTE, 64>;
+using Cell = std::pair<int, int>;  // column, row
+
+constexpr BYTE A = 1;
+constexpr BYTE B = 2;
+
+// Every cell a byte of its own, unlike the kinds used to build lines.
+Board DistinctBoard() {
+    Board b;
+    for (int i = 0; i < 64; ++i)
+        b[i] = static_cast<BYTE>(100 + i);
+    return b;
+}
+
+Board WithCells(std::initializer_list<std::pair<Cell, BYTE>> cells) {
+    Board b = DistinctBoard();
+    for (const auto& [cell, kind] : cells)
+        b[cell.second * 8 + cell.first] = kind;
+    return b;
+}
+
+std::set<Cell> Marked(const Mask& m) {
+    std::set<Cell> out;
+    for (int i = 0; i < 64; ++i) {
+        if (m[i] != 0)
+            out.insert({i % 8, i / 8});
+    }
+    return out;
+}
+
+std::set<Cell> MoveCells(const CMatchRules& rules, const Board& b) {
+    std::set<Cell> out;
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            CPoint p;
+            if (rules.CheckMoveAt(b.data(), static_cast<BYTE>(c), static_cast<BYTE>(r), p)) {
+                out.insert({c, r});
+            }
+        }
+    }
+    return out;
+}
+
+// Reference: the length of the run through (c, r) along one direction.
+int RunLength(const Board& b, int c, int r, int dc, int dr) {
+    const BYTE v = b[r * 8 + c];
+    int n = 1;
+    for (int k = 1; c + k * dc < 8 && r + k * dr < 8 && b[(r + k * dr) * 8 + c + k * dc] == v; ++k)
+        ++n;
+    for (int k = 1; c - k * dc >= 0 && r - k * dr >= 0 && b[(r - k * dr) * 8 + c - k * dc] == v;
+         ++k)
+        ++n;
+    return n;
+}
+
+bool InLine(const Board& b, int c, int r) {
+    return RunLength(b, c, r, 1, 0) >= 3 || RunLength(b, c, r, 0, 1) >= 3;
+}
+
+bool HasAnyLine(const Board& b) {
+    for (int i = 0; i < 64; ++i) {
+        if (InLine(b, i % 8, i / 8))
+            return true;
+    }
+    return false;
+}
+
+// Reference for one cell: some neighbour with a different byte whose swap
+// puts (c, r) into a line.
+bool BruteMoveAt(Board b, int c, int r) {
+    const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& dd : d) {
+        const int nc = c + dd[0], nr = r + dd[1];
+        if (nc < 0 || nc > 7 || nr < 0 || nr > 7)
+            continue;
+        if (b[nr * 8 + nc] == b[r * 8 + c])
+            continue;
+        std::swap(b[nr * 8 + nc], b[r * 8 + c]);
+        const bool line = InLine(b, c, r);
+        std::swap(b[nr * 8 + nc], b[r * 8 + c]);
+        if (line)
+            return true;
+    }
+    return false;
+}
+
+// Kinds 0..6 with no line, as a refilled board the player gets to move on.
+Board RandomLineFreeBoard(std::mt19937& rng) {
+    Board b;
+    std::uniform_int_distribution<int> kind(0, 6);
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            BYTE v;
+            do {
+                v = static_cast<BYTE>(kind(rng));
+            } while ((c >= 2 && b[r * 8 + c - 1] == v && b[r * 8 + c - 2] == v) ||
+                     (r >= 2 && b[(r - 1) * 8 + c] == v && b[(r - 2) * 8 + c] == v));
+            b[r * 8 + c] = v;
+        }
+    }
+    return b;
+}
+
+TEST(MatchRulesTest, IsAdjacentOnlyForOrthogonalNeighbours) {
+    struct Case {
+        int x1, y1, x2, y2;
+        bool adjacent;
+    };
+    const Case cases[] = {
+        {3, 3, 3, 3, false}, {3, 3, 4, 4, false}, {3, 3, 3, 4, true},  {3, 4, 3, 3, true},
+        {3, 3, 2, 3, true},  {2, 3, 3, 3, true},  {3, 3, 5, 3, false}, {3, 3, 3, 1, false},
+        {0, 0, 7, 0, false}, {7, 7, 7, 6, true},  {2, 2, 1, 3, false},
+    };
+    CMatchRules rules;
+    for (const Case& c : cases) {
+        EXPECT_EQ(rules.IsAdjacent(c.x1, c.y1, c.x2, c.y2), c.adjacent)
+            << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
+    }
+}
+
+TEST(MatchRulesTest, InitAndSwapCell) {
+    CMatchRules rules;
+    Board b = DistinctBoard();
+    rules.SwapCell(b.data(), 0, 0, 7, 7);  // no adjacency test
+    EXPECT_EQ(b[0], 163);
+    EXPECT_EQ(b[63], 100);
+    rules.InitBoard(b.data());
+    for (BYTE v : b)
+        EXPECT_EQ(v, VALUE_NONE);
+}
+
+TEST(MatchRulesTest, CheckMatchAtMarksRowAndColumnRuns) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Cell, BYTE>> cells;
+        Cell at;
+        bool result;
+        std::set<Cell> marked;
+    };
+    const Case cases[] = {
+        {"pair marks nothing", {{{2, 4}, A}, {{3, 4}, A}}, {3, 4}, false, {}},
+        {"column pair marks nothing", {{{3, 4}, A}, {{3, 5}, A}}, {3, 4}, false, {}},
+        {"three in a row",
+         {{{2, 4}, A}, {{3, 4}, A}, {{4, 4}, A}},
+         {2, 4},
+         true,
+         {{2, 4}, {3, 4}, {4, 4}}},
+        {"run up to the first different byte on each side",
+         {{{1, 4}, A}, {{2, 4}, A}, {{3, 4}, A}, {{4, 4}, A}, {{6, 4}, A}},
+         {3, 4},
+         true,
+         {{1, 4}, {2, 4}, {3, 4}, {4, 4}}},
+        {"whole row",
+         {{{0, 0}, A},
+          {{1, 0}, A},
+          {{2, 0}, A},
+          {{3, 0}, A},
+          {{4, 0}, A},
+          {{5, 0}, A},
+          {{6, 0}, A},
+          {{7, 0}, A}},
+         {7, 0},
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}},
+        {"column at the bottom edge",
+         {{{5, 5}, A}, {{5, 6}, A}, {{5, 7}, A}},
+         {5, 7},
+         true,
+         {{5, 5}, {5, 6}, {5, 7}}},
+        {"plus shape at its centre",
+         {{{3, 3}, A}, {{2, 3}, A}, {{4, 3}, A}, {{3, 2}, A}, {{3, 4}, A}},
+         {3, 3},
+         true,
+         {{3, 3}, {2, 3}, {4, 3}, {3, 2}, {3, 4}}},
+        {"L shape at its corner",
+         {{{0, 0}, A}, {{1, 0}, A}, {{2, 0}, A}, {{0, 1}, A}, {{0, 2}, A}},
+         {0, 0},
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}}},
+        {"row run plus a column pair marks the row only",
+         {{{2, 3}, A}, {{3, 3}, A}, {{4, 3}, A}, {{3, 4}, A}},
+         {3, 3},
+         true,
+         {{2, 3}, {3, 3}, {4, 3}}},
+        {"empty cells make a line",
+         {{{0, 7}, VALUE_NONE}, {{1, 7}, VALUE_NONE}, {{2, 7}, VALUE_NONE}},
+         {1, 7},
+         true,
+         {{0, 7}, {1, 7}, {2, 7}}},
+        {"kind 0 is a kind",
+         {{{6, 1}, 0}, {{6, 2}, 0}, {{6, 3}, 0}},
+         {6, 1},
+         true,
+         {{6, 1}, {6, 2}, {6, 3}}},
+    };
+    CMatchRules rules;
+    for (const Case& c : cases) {
+        Board b = DistinctBoard();
+        for (const auto& [cell, kind] : c.cells)
+            b[cell.second * 8 + cell.first] = kind;
+        Mask m{};
+        EXPECT_EQ(rules.CheckMatchAt(c.at.first, c.at.second, b.data(), m.data()), c.result)
+            << c.name;
+        EXPECT_EQ(Marked(m), c.marked) << c.name;
+        for (BYTE v : m)
+            EXPECT_LE(v, 1) << c.name;
+    }
+}
+
+TEST(MatchRulesTest, CheckMatchAtNeverClearsTheMask) {
+    CMatchRules rules;
+    const Board b = DistinctBoard();
+    Mask m{};
+    m[5] = 7;
+    m[63] = 1;
+    EXPECT_FALSE(rules.CheckMatchAt(5, 0, b.data(), m.data()));
+    EXPECT_EQ(m[5], 7);
+    EXPECT_EQ(m[63], 1);
+}
+
+TEST(MatchRulesTest, FindAllMatchesOnPreMarkedMasks) {
+    // Row 0 columns 0..3 and column 7 rows 4..6 are the only runs.
+    const Board b = WithCells({{{0, 0}, A},
+                               {{1, 0}, A},
+                               {{2, 0}, A},
+                               {{3, 0}, A},
+                               {{7, 4}, B},
+                               {{7, 5}, B},
+                               {{7, 6}, B}});
+    const std::set<Cell> all = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {7, 4}, {7, 5}, {7, 6}};
+    struct Case {
+        const char* name;
+        std::vector<Cell> preMarked;
+        bool result;
+        std::set<Cell> marked;  // including the pre-marked cells
+    };
+    const Case cases[] = {
+        {"cleared mask", {}, true, all},
+        {"a run's cells before the last still start from it", {{0, 0}, {1, 0}, {2, 0}}, true, all},
+        {"both runs wholly pre-marked: false although runs exist",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {7, 4}, {7, 5}, {7, 6}},
+         false,
+         all},
+        {"one run pre-marked, the other still found", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, true, all},
+        {"an unrelated pre-mark stays",
+         {{4, 4}},
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {7, 4}, {7, 5}, {7, 6}, {4, 4}}},
+    };
+    CMatchRules rules;
+    for (const Case& c : cases) {
+        Mask m{};
+        for (const Cell& cell : c.preMarked)
+            m[cell.second * 8 + cell.first] = 1;
+        EXPECT_EQ(rules.FindAllMatches(b.data(), m.data()), c.result) << c.name;
+        EXPECT_EQ(Marked(m), c.marked) << c.name;
+    }
+}
+
+TEST(MatchRulesTest, FindAllMatchesOnEmptyAndRandomBoards) {
+    CMatchRules rules;
+    Board empty;
+    rules.InitBoard(empty.data());
+    Mask m{};
+    EXPECT_TRUE(rules.FindAllMatches(empty.data(), m.data()));
+    for (BYTE v : m)
+        EXPECT_EQ(v, 1);
+
+    // On a cleared mask: exactly the cells of runs of three or more.
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> kind(0, 6);
+    for (int n = 0; n < 500; ++n) {
+        Board b;
+        for (BYTE& v : b)
+            v = static_cast<BYTE>(kind(rng));
+        Mask mask{};
+        const bool found = rules.FindAllMatches(b.data(), mask.data());
+        std::set<Cell> expected;
+        for (int i = 0; i < 64; ++i) {
+            if (InLine(b, i % 8, i / 8))
+                expected.insert({i % 8, i / 8});
+        }
+        ASSERT_EQ(Marked(mask), expected) << "board " << n;
+        ASSERT_EQ(found, !expected.empty()) << "board " << n;
+    }
+}
+
+// Each of the sixteen tests alone at (3, 3): which half runs it and the partner.
+TEST(MatchRulesTest, EachMoveTableEntryAlone) {
+    struct Case {
+        int test;
+        std::vector<Cell> cells;  // the three bytes equal to A
+        Cell partner;
+    };
+    const Case cases[] = {
+        {1, {{1, 3}, {2, 3}, {4, 3}}, {4, 3}},  {2, {{2, 3}, {4, 3}, {5, 3}}, {2, 3}},
+        {3, {{2, 3}, {4, 3}, {3, 2}}, {3, 2}},  {4, {{2, 3}, {4, 3}, {3, 4}}, {3, 4}},
+        {5, {{3, 1}, {3, 2}, {3, 4}}, {3, 4}},  {6, {{3, 2}, {3, 4}, {3, 5}}, {3, 2}},
+        {7, {{3, 2}, {3, 4}, {2, 3}}, {2, 3}},  {8, {{3, 2}, {3, 4}, {4, 3}}, {4, 3}},
+        {9, {{1, 3}, {2, 3}, {3, 2}}, {3, 2}},  {10, {{1, 3}, {2, 3}, {3, 4}}, {3, 4}},
+        {11, {{4, 3}, {5, 3}, {3, 2}}, {3, 2}}, {12, {{4, 3}, {5, 3}, {3, 4}}, {3, 4}},
+        {13, {{3, 1}, {3, 2}, {2, 3}}, {2, 3}}, {14, {{3, 1}, {3, 2}, {4, 3}}, {4, 3}},
+        {15, {{3, 4}, {3, 5}, {2, 3}}, {2, 3}}, {16, {{3, 4}, {3, 5}, {4, 3}}, {4, 3}},
+    };
+    CMatchRules rules;
+    for (const Case& c : cases) {
+        Board b = DistinctBoard();
+        for (const Cell& cell : c.cells)
+            b[cell.second * 8 + cell.first] = A;
+        CPoint gap(42, 42), pair(42, 42), any(42, 42);
+        const bool isGap = rules.CheckGapMove(3, 3, b.data(), gap);
+        const bool isPair = rules.CheckPairMove(3, 3, b.data(), pair);
+        EXPECT_EQ(isGap, c.test <= 8) << "test " << c.test;
+        EXPECT_EQ(isPair, c.test > 8) << "test " << c.test;
+        EXPECT_EQ(isGap ? pair : gap, CPoint(42, 42))
+            << "failed half wrote partner, test " << c.test;
+        ASSERT_TRUE(rules.CheckMoveAt(b.data(), 3, 3, any)) << "test " << c.test;
+        EXPECT_EQ(any, CPoint(c.partner.first, c.partner.second)) << "test " << c.test;
+        // The partner's swap really makes a line through (3, 3).
+        Board swapped = b;
+        rules.SwapCell(swapped.data(), 3, 3, any.x, any.y);
+        EXPECT_TRUE(InLine(swapped, 3, 3)) << "test " << c.test;
+    }
+}
+
+TEST(MatchRulesTest, MoveTableOrderWithinOneCell) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Cell, BYTE>> cells;
+        Cell partner;
+    };
+    const Case cases[] = {
+        {"1 before 2", {{{1, 3}, A}, {{2, 3}, A}, {{4, 3}, A}, {{5, 3}, A}}, {4, 3}},
+        {"3 before 5", {{{2, 3}, A}, {{4, 3}, A}, {{3, 2}, A}, {{3, 1}, A}, {{3, 4}, A}}, {3, 2}},
+        {"5 before 7", {{{3, 2}, A}, {{3, 4}, A}, {{2, 3}, A}, {{3, 1}, A}}, {3, 4}},
+        {"gap before pair: 3 before 13",
+         {{{2, 3}, A}, {{4, 3}, A}, {{3, 2}, A}, {{3, 1}, A}},
+         {3, 2}},
+        {"9 before 12",
+         {{{1, 3}, A}, {{2, 3}, A}, {{3, 2}, A}, {{4, 3}, B}, {{5, 3}, B}, {{3, 4}, B}},
+         {3, 2}},
+        {"10 before 11",
+         {{{1, 3}, A}, {{2, 3}, A}, {{3, 4}, A}, {{4, 3}, B}, {{5, 3}, B}, {{3, 2}, B}},
+         {3, 4}},
+        {"14 before 15",
+         {{{3, 1}, A}, {{3, 2}, A}, {{4, 3}, A}, {{3, 4}, B}, {{3, 5}, B}, {{2, 3}, B}},
+         {4, 3}},
+        {"empty cells as a kind",
+         {{{3, 4}, VALUE_NONE}, {{3, 5}, VALUE_NONE}, {{4, 3}, VALUE_NONE}},
+         {4, 3}},
+    };
+    CMatchRules rules;
+    for (const Case& c : cases) {
+        Board b = DistinctBoard();
+        for (const auto& [cell, kind] : c.cells)
+            b[cell.second * 8 + cell.first] = kind;
+        CPoint partner;
+        ASSERT_TRUE(rules.CheckMoveAt(b.data(), 3, 3, partner)) << c.name;
+        EXPECT_EQ(partner, CPoint(c.partner.first, c.partner.second)) << c.name;
+    }
+}
+
+TEST(MatchRulesTest, BorderCellsReadNothingOutsideTheBoard) {
+    struct Case {
+        Cell p;
+        std::vector<Cell> cells;
+        Cell partner;
+    };
+    const Case cases[] = {
+        {{0, 0}, {{1, 0}, {2, 0}, {0, 1}}, {0, 1}},  // 12
+        {{7, 7}, {{6, 7}, {5, 7}, {7, 6}}, {7, 6}},  // 9
+        {{7, 0}, {{7, 1}, {7, 2}, {6, 0}}, {6, 0}},  // 15
+        {{0, 7}, {{0, 6}, {0, 5}, {1, 7}}, {1, 7}},  // 14
+    };
+    CMatchRules rules;
+    for (const Case& c : cases) {
+        // Heap copy of exactly 64 bytes, so a stray read shows under the sanitizer.
+        std::vector<BYTE> b(64);
+        const Board d = DistinctBoard();
+        std::memcpy(b.data(), d.data(), 64);
+        for (const Cell& cell : c.cells)
+            b[cell.second * 8 + cell.first] = A;
+        CPoint partner;
+        ASSERT_TRUE(rules.CheckMoveAt(b.data(), static_cast<BYTE>(c.p.first),
+                                      static_cast<BYTE>(c.p.second), partner));
+        EXPECT_EQ(partner, CPoint(c.partner.first, c.partner.second));
+    }
+    std::vector<BYTE> empty(64, VALUE_NONE);
+    for (int i = 0; i < 64; ++i) {
+        CPoint partner;
+        rules.CheckMoveAt(empty.data(), static_cast<BYTE>(i % 8), static_cast<BYTE>(i / 8),
+                          partner);
+    }
+}
+
+TEST(MatchRulesTest, SearchHintExampleRowAndNoMove) {
+    CMatchRules rules;
+    // Row 0: A, A, C, A; everything else a byte of its own.
+    const Board b = WithCells({{{0, 0}, A}, {{1, 0}, A}, {{2, 0}, 3}, {{3, 0}, A}});
+    CPoint start(0, 0), partner(9, 9);
+    ASSERT_TRUE(rules.SearchHint(b.data(), start, partner));
+    EXPECT_EQ(start, CPoint(2, 0));
+    EXPECT_EQ(partner, CPoint(3, 0));
+
+    const Board none = DistinctBoard();
+    start = CPoint(9, -1);
+    partner = CPoint(-5, 77);
+    EXPECT_FALSE(rules.SearchHint(none.data(), start, partner));
+    EXPECT_EQ(start, CPoint(9, -1));
+    EXPECT_EQ(partner, CPoint(-5, 77));
+}
+
+// Each move is a T of three A's around its cell, which then is the board's
+// only move cell; two or more of them show the order of the scan.
+std::vector<std::pair<Cell, BYTE>> MoveAt(int c, int r, BYTE kind) {
+    if (c >= 1 && c <= 6) {
+        const int third = r >= 1 ? r - 1 : r + 1;
+        return {{{c - 1, r}, kind}, {{c + 1, r}, kind}, {{c, third}, kind}};
+    }
+    // Border column: a pair to the side and the third above or below.
+    const int dir = c == 0 ? 1 : -1;
+    const int third = r >= 1 ? r - 1 : r + 1;
+    return {{{c + dir, r}, kind}, {{c + 2 * dir, r}, kind}, {{c, third}, kind}};
+}
+
+TEST(MatchRulesTest, SearchHintScanOrderAndWrapAround) {
+    struct Case {
+        const char* name;
+        CPoint start;
+        std::vector<Cell> moves;
+        Cell found;
+    };
+    const Case cases[] = {
+        {"plain scan picks the first row-major cell", {0, 0}, {{4, 5}, {2, 3}, {6, 3}}, {2, 3}},
+        {"(5,2): a row wraps to its own column 0 first", {5, 2}, {{4, 2}, {5, 4}}, {4, 2}},
+        {"(5,2): the start cell first", {5, 2}, {{5, 2}, {2, 5}}, {5, 2}},
+        {"(5,2): every row starts at column 5", {5, 2}, {{2, 4}, {6, 4}}, {6, 4}},
+        {"(5,2): row 0 after row 7", {5, 2}, {{1, 0}, {6, 7}}, {6, 7}},
+        {"(5,2): row 1 is last", {5, 2}, {{4, 1}, {2, 0}}, {2, 0}},
+        {"(5,2): the last cell visited is (4,1)", {5, 2}, {{4, 1}}, {4, 1}},
+        {"(9,-1) begins at column 1, row 7", {9, -1}, {{2, 7}, {4, 0}}, {2, 7}},
+        {"(9,-1): column 0 of row 7 before row 0", {9, -1}, {{0, 7}, {3, 0}}, {0, 7}},
+        {"(9,-1): row 0 after row 7", {9, -1}, {{4, 0}, {3, 6}}, {4, 0}},
+        {"(-8,16) is (0,0)", {-8, 16}, {{6, 0}, {1, 1}}, {6, 0}},
+    };
+    CMatchRules rules;
+    for (const Case& c : cases) {
+        Board b = DistinctBoard();
+        BYTE kind = 1;
+        for (const Cell& m : c.moves) {
+            for (const auto& [cell, k] : MoveAt(m.first, m.second, kind)) {
+                b[cell.second * 8 + cell.first] = k;
+            }
+            ++kind;
+        }
+        const std::set<Cell> expectedCells(c.moves.begin(), c.moves.end());
+        ASSERT_EQ(MoveCells(rules, b), expectedCells) << "test board of: " << c.name;
+        CPoint start = c.start, partner;
+        ASSERT_TRUE(rules.SearchHint(b.data(), start, partner)) << c.name;
+        EXPECT_EQ(start, CPoint(c.found.first, c.found.second)) << c.name;
+        EXPECT_TRUE(rules.IsAdjacent(start.x, start.y, partner.x, partner.y)) << c.name;
+    }
+}
+
+TEST(MatchRulesTest, SearchHintAgreesWithBruteForceOnRandomBoards) {
+    CMatchRules rules;
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> coord(-20, 20);
+    int withMove = 0, withoutMove = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const Board b = RandomLineFreeBoard(rng);
+        ASSERT_FALSE(HasAnyLine(b));
+        bool anyBrute = false;
+        for (int i = 0; i < 64; ++i) {
+            const bool brute = BruteMoveAt(b, i % 8, i / 8);
+            CPoint p;
+            ASSERT_EQ(
+                rules.CheckMoveAt(b.data(), static_cast<BYTE>(i % 8), static_cast<BYTE>(i / 8), p),
+                brute)
+                << "board " << n << " cell " << i % 8 << "," << i / 8;
+            anyBrute = anyBrute || brute;
+        }
+        CPoint start(coord(rng), coord(rng)), partner(99, 99);
+        const CPoint before = start;
+        const bool found = rules.SearchHint(b.data(), start, partner);
+        ASSERT_EQ(found, anyBrute) << "board " << n;
+        if (found) {
+            ++withMove;
+            Board swapped = b;
+            rules.SwapCell(swapped.data(), start.x, start.y, partner.x, partner.y);
+            ASSERT_TRUE(rules.IsAdjacent(start.x, start.y, partner.x, partner.y));
+            ASSERT_TRUE(InLine(swapped, start.x, start.y)) << "board " << n;
+        } else {
+            ++withoutMove;
+            EXPECT_EQ(start, before);
+            EXPECT_EQ(partner, CPoint(99, 99));
+        }
+    }
+    EXPECT_GT(withMove, 0);
+    EXPECT_GT(withoutMove, 0) << "no stuck board among the samples";
+}
+
+TEST(MatchRulesTest, OffBoardCellsAreIgnored) {
+    CMatchRules rules;
+    Board b;
+    rules.InitBoard(b.data());
+    Mask m{};
+    EXPECT_FALSE(rules.CheckMatchAt(8, 0, b.data(), m.data()));
+    EXPECT_FALSE(rules.CheckMatchAt(0, -1, b.data(), m.data()));
+    for (BYTE v : m)
+        EXPECT_EQ(v, 0);
+    CPoint p(42, 42);
+    EXPECT_FALSE(rules.CheckMoveAt(b.data(), 8, 3, p));
+    EXPECT_FALSE(rules.CheckMoveAt(b.data(), 3, 200, p));
+    EXPECT_EQ(p, CPoint(42, 42));
+    const Board before = b;
+    rules.SwapCell(b.data(), 0, 0, 0, 8);
+    EXPECT_EQ(b, before);
+}
+
+}  // namespace
