@@ -1,0 +1,837 @@
+#include "platform/hge/hge.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/hge/hgepacklist.h"
+
+namespace {
+
+HGE* gEngine = nullptr;
+std::uint64_t gRefCount = 0;
+
+constexpr HCHANNEL kStreamChannel = 0x80000000u;
+constexpr int kMaxTextureSide = 1 << 14;
+
+int NextPowerOfTwo(int n) {
+    int p = 1;
+    while (p < n) {
+        p <<= 1;
+    }
+    return p;
+}
+
+// Handle tables: handles count up from 1 and are not reused while the
+// engine lives, so a stale handle finds nothing.
+template <class T>
+class Table {
+public:
+    std::uint32_t add(T&& item) {
+        do {
+            ++mNext;
+        } while (mNext == 0 || mItems.count(mNext) != 0);
+        mItems.emplace(mNext, std::move(item));
+        return mNext;
+    }
+    T* find(std::uint32_t handle) {
+        auto it = mItems.find(handle);
+        return it == mItems.end() ? nullptr : &it->second;
+    }
+    bool erase(std::uint32_t handle) { return mItems.erase(handle) != 0; }
+    std::map<std::uint32_t, T>& items() { return mItems; }
+
+private:
+    std::map<std::uint32_t, T> mItems;
+    std::uint32_t mNext = 0;
+};
+
+struct Texture {
+    int width = 0;  // padded
+    int height = 0;
+    int originalWidth = 0;
+    int originalHeight = 0;
+    bool locked = false;
+    std::vector<std::uint32_t> pixels;
+};
+
+struct Effect {
+    Mix_Chunk* chunk = nullptr;  // null when there is no mixer
+};
+
+struct Stream {
+    std::vector<unsigned char> bytes;  // the music reads from here while it lives
+    Mix_Music* music = nullptr;
+};
+
+// Recognises the sound formats the mixer reads, for when there is no
+// mixer to ask.
+bool LooksLikeSound(const unsigned char* p, std::size_t n) {
+    if (n >= 12 && std::memcmp(p, "RIFF", 4) == 0 && std::memcmp(p + 8, "WAVE", 4) == 0) {
+        return true;
+    }
+    if (n >= 4 && (std::memcmp(p, "OggS", 4) == 0 || std::memcmp(p, "fLaC", 4) == 0 ||
+                   std::memcmp(p, "FORM", 4) == 0)) {
+        return true;
+    }
+    if (n >= 3 && std::memcmp(p, "ID3", 3) == 0) {
+        return true;
+    }
+    return n >= 2 && p[0] == 0xFF && (p[1] & 0xE0) == 0xE0;  // MPEG frame sync
+}
+
+}  // namespace
+
+struct HGE::Impl {
+    // States.
+    bool windowed = true;
+    bool hideMouse = false;
+    bool useSound = true;
+    int screenWidth = 800;
+    int screenHeight = 600;
+    std::string title = "HGE";
+
+    hgeFrame frame{800, 600};
+    hgeInputState input;
+    hgePackList packs;
+
+    Table<Texture> textures;
+    Table<Effect> effects;
+    Table<Stream> streams;
+    HSTREAM playingStream = 0;
+
+    enum class Audio { Unopened, Audible, Silent, Absent };
+    Audio audio = Audio::Unopened;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* screen = nullptr;
+    bool videoInit = false;
+    bool quit = false;
+
+    // Reads a whole file: packs first, then the file system.
+    bool readFile(const char* name, std::vector<unsigned char>& data) {
+        if (name == nullptr || *name == '\0') {
+            return false;
+        }
+        if (packs.read(name, data)) {
+            return true;
+        }
+        std::string path(name);
+        std::replace(path.begin(), path.end(), '\\', '/');
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            return false;
+        }
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        if (size < 0) {
+            return false;
+        }
+        in.seekg(0, std::ios::beg);
+        std::vector<unsigned char> buffer(static_cast<std::size_t>(size));
+        if (size > 0 && !in.read(reinterpret_cast<char*>(buffer.data()), size)) {
+            return false;
+        }
+        data.swap(buffer);
+        return true;
+    }
+
+    // The bytes a load works on: a named file, or memory when size > 0.
+    bool source(const char* filename, std::uint32_t size, std::vector<unsigned char>& data,
+                const char* what) {
+        if (size > 0) {
+            if (filename == nullptr) {
+                return false;
+            }
+            const auto* p = reinterpret_cast<const unsigned char*>(filename);
+            data.assign(p, p + size);
+            return true;
+        }
+        if (!readFile(filename, data)) {
+            std::fprintf(stderr, "hge: cannot load %s '%s': file not found\n", what,
+                         filename != nullptr ? filename : "(null)");
+            return false;
+        }
+        return true;
+    }
+
+    static std::string label(const char* filename, std::uint32_t size) {
+        if (size > 0) {
+            return "<memory, " + std::to_string(size) + " bytes>";
+        }
+        return filename != nullptr ? filename : "(null)";
+    }
+
+    void openAudio() {
+        if (audio != Audio::Unopened) {
+            return;
+        }
+        if (!useSound) {
+            audio = Audio::Absent;
+            return;
+        }
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+                const char* driver = SDL_GetCurrentAudioDriver();
+                audio = driver != nullptr && std::strcmp(driver, "dummy") == 0 ? Audio::Silent
+                                                                               : Audio::Audible;
+                return;
+            }
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        // No usable device: the dummy driver keeps loads working, silently.
+        const char* old = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        const std::string previous = old != nullptr ? old : "";
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            audio = Audio::Silent;
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            audio = Audio::Absent;
+        }
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, previous.empty() ? nullptr : previous.c_str());
+    }
+
+    bool mixerOpen() const { return audio == Audio::Audible || audio == Audio::Silent; }
+
+    void closeAudio() {
+        for (auto& [handle, effect] : effects.items()) {
+            if (effect.chunk != nullptr) {
+                Mix_FreeChunk(effect.chunk);
+                effect.chunk = nullptr;
+            }
+        }
+        effects.items().clear();
+        for (auto& [handle, stream] : streams.items()) {
+            if (stream.music != nullptr) {
+                Mix_FreeMusic(stream.music);
+                stream.music = nullptr;
+            }
+        }
+        streams.items().clear();
+        playingStream = 0;
+        if (mixerOpen()) {
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (audio != Audio::Unopened) {
+            Mix_Quit();
+        }
+        audio = Audio::Unopened;
+    }
+
+    void destroyScreenTexture() {
+        if (screen != nullptr) {
+            SDL_DestroyTexture(screen);
+            screen = nullptr;
+        }
+    }
+
+    bool createScreenTexture() {
+        destroyScreenTexture();
+        screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   frame.width(), frame.height());
+        return screen != nullptr;
+    }
+
+    void closeWindow() {
+        destroyScreenTexture();
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+        if (videoInit) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            videoInit = false;
+        }
+    }
+
+    void applyScreenSize() {
+        frame.resize(screenWidth, screenHeight);
+        if (window != nullptr) {
+            SDL_SetWindowSize(window, screenWidth, screenHeight);
+            createScreenTexture();
+        }
+    }
+};
+
+HGE::HGE() : impl(std::make_unique<Impl>()) {}
+
+HGE::~HGE() {
+    System_Shutdown();
+}
+
+HGE* hgeCreate(int ver) {
+    if (ver != HGE_VERSION) {
+        std::fprintf(stderr, "hge: interface version 0x%X requested, 0x%X provided\n",
+                     static_cast<unsigned>(ver), static_cast<unsigned>(HGE_VERSION));
+        return nullptr;
+    }
+    if (gEngine == nullptr) {
+        gEngine = new HGE();
+        gRefCount = 0;
+    }
+    // Saturate: a count at the top stays there and the engine is never freed.
+    if (gRefCount < std::numeric_limits<std::uint64_t>::max()) {
+        ++gRefCount;
+    }
+    return gEngine;
+}
+
+void HGE::Release() {
+    if (gEngine != this || gRefCount == 0 ||
+        gRefCount == std::numeric_limits<std::uint64_t>::max()) {
+        return;
+    }
+    if (--gRefCount == 0) {
+        gEngine = nullptr;
+        delete this;
+    }
+}
+
+std::uint64_t HGE::System_GetRefCount() const {
+    return gEngine == this ? gRefCount : 0;
+}
+
+// --- System ---
+
+bool HGE::System_Initiate() {
+    Impl& d = *impl;
+    if (d.window != nullptr) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "hge: no video, drawing offscreen: %s\n", SDL_GetError());
+        return false;
+    }
+    d.videoInit = true;
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (!d.windowed) {
+        flags |= SDL_WINDOW_FULLSCREEN;
+    }
+    d.window = SDL_CreateWindow(d.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                d.screenWidth, d.screenHeight, flags);
+    if (d.window != nullptr) {
+        d.renderer = SDL_CreateRenderer(d.window, -1, 0);
+        if (d.renderer == nullptr) {
+            d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (d.window == nullptr || d.renderer == nullptr || !d.createScreenTexture()) {
+        std::fprintf(stderr, "hge: cannot open the window, drawing offscreen: %s\n",
+                     SDL_GetError());
+        d.closeWindow();
+        return false;
+    }
+    SDL_ShowCursor(d.hideMouse ? SDL_DISABLE : SDL_ENABLE);
+    d.quit = false;
+    return true;
+}
+
+void HGE::System_Shutdown() {
+    Impl& d = *impl;
+    d.closeAudio();
+    d.textures.items().clear();
+    d.packs.removeAll();
+    d.closeWindow();
+}
+
+void HGE::System_SetState(hgeBoolState state, bool value) {
+    Impl& d = *impl;
+    switch (state) {
+        case HGE_WINDOWED:
+            d.windowed = value;
+            if (d.window != nullptr) {
+                SDL_SetWindowFullscreen(d.window, value ? 0 : SDL_WINDOW_FULLSCREEN);
+            }
+            break;
+        case HGE_HIDEMOUSE:
+            d.hideMouse = value;
+            if (d.videoInit) {
+                SDL_ShowCursor(value ? SDL_DISABLE : SDL_ENABLE);
+            }
+            break;
+        case HGE_USESOUND:
+            d.useSound = value;
+            break;
+    }
+}
+
+void HGE::System_SetState(hgeIntState state, int value) {
+    Impl& d = *impl;
+    if (value <= 0 || value > kMaxTextureSide) {
+        return;
+    }
+    switch (state) {
+        case HGE_SCREENWIDTH:
+            d.screenWidth = value;
+            break;
+        case HGE_SCREENHEIGHT:
+            d.screenHeight = value;
+            break;
+    }
+    d.applyScreenSize();
+}
+
+void HGE::System_SetState(hgeStringState state, const char* value) {
+    Impl& d = *impl;
+    if (state == HGE_TITLE) {
+        d.title = value != nullptr ? value : "";
+        if (d.window != nullptr) {
+            SDL_SetWindowTitle(d.window, d.title.c_str());
+        }
+    }
+}
+
+bool HGE::System_GetState(hgeBoolState state) const {
+    switch (state) {
+        case HGE_WINDOWED:
+            return impl->windowed;
+        case HGE_HIDEMOUSE:
+            return impl->hideMouse;
+        case HGE_USESOUND:
+            return impl->useSound;
+    }
+    return false;
+}
+
+int HGE::System_GetState(hgeIntState state) const {
+    switch (state) {
+        case HGE_SCREENWIDTH:
+            return impl->screenWidth;
+        case HGE_SCREENHEIGHT:
+            return impl->screenHeight;
+    }
+    return 0;
+}
+
+const char* HGE::System_GetState(hgeStringState state) const {
+    return state == HGE_TITLE ? impl->title.c_str() : "";
+}
+
+bool HGE::System_ProcessEvents() {
+    Impl& d = *impl;
+    d.input.beginFrame();
+    if (d.videoInit) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_QUIT) {
+                d.quit = true;
+            } else {
+                d.input.feedEvent(event);
+            }
+        }
+    }
+    return !d.quit;
+}
+
+bool HGE::System_Snapshot(const char* filename) {
+    if (filename == nullptr) {
+        std::fprintf(stderr, "hge: cannot save frame: no file name\n");
+        return false;
+    }
+    return impl->frame.savePNG(filename);
+}
+
+// --- Resources ---
+
+void* HGE::Resource_Load(const char* filename, std::uint32_t* size) {
+    std::vector<unsigned char> data;
+    if (!impl->readFile(filename, data) ||
+        data.size() > std::numeric_limits<std::uint32_t>::max()) {
+        std::fprintf(stderr, "hge: cannot load resource '%s'\n",
+                     filename != nullptr ? filename : "(null)");
+        return nullptr;
+    }
+    // One spare zero byte, so text files can be read as strings.
+    auto* block = new unsigned char[data.size() + 1];
+    if (!data.empty()) {
+        std::memcpy(block, data.data(), data.size());
+    }
+    block[data.size()] = 0;
+    if (size != nullptr) {
+        *size = static_cast<std::uint32_t>(data.size());
+    }
+    return block;
+}
+
+void HGE::Resource_Free(void* data) {
+    delete[] static_cast<unsigned char*>(data);
+}
+
+bool HGE::Resource_AttachPack(const char* filename, const char* password) {
+    return impl->packs.attach(filename, password);
+}
+
+void HGE::Resource_RemovePack(const char* filename) {
+    impl->packs.remove(filename);
+}
+
+void HGE::Resource_RemoveAllPacks() {
+    impl->packs.removeAll();
+}
+
+// --- Sound ---
+
+HEFFECT HGE::Effect_Load(const char* filename, std::uint32_t size) {
+    Impl& d = *impl;
+    std::vector<unsigned char> data;
+    if (!d.source(filename, size, data, "effect")) {
+        return 0;
+    }
+    d.openAudio();
+    Effect effect;
+    if (d.mixerOpen()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        effect.chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (effect.chunk == nullptr) {
+            std::fprintf(stderr, "hge: cannot load effect '%s': %s\n",
+                         Impl::label(filename, size).c_str(), Mix_GetError());
+            return 0;
+        }
+    } else if (!LooksLikeSound(data.data(), data.size())) {
+        std::fprintf(stderr, "hge: cannot load effect '%s': not a sound file\n",
+                     Impl::label(filename, size).c_str());
+        return 0;
+    }
+    return d.effects.add(std::move(effect));
+}
+
+void HGE::Effect_Free(HEFFECT eff) {
+    Effect* effect = impl->effects.find(eff);
+    if (effect == nullptr) {
+        return;
+    }
+    if (effect->chunk != nullptr) {
+        Mix_FreeChunk(effect->chunk);  // halts the channels playing it
+    }
+    impl->effects.erase(eff);
+}
+
+HCHANNEL HGE::Effect_Play(HEFFECT eff) {
+    return Effect_PlayEx(eff);
+}
+
+HCHANNEL HGE::Effect_PlayEx(HEFFECT eff, int volume, int /*pan*/, float /*pitch*/, bool loop) {
+    Effect* effect = impl->effects.find(eff);
+    if (effect == nullptr || effect->chunk == nullptr) {
+        return 0;
+    }
+    const int channel = Mix_PlayChannel(-1, effect->chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        return 0;
+    }
+    Mix_Volume(channel, std::clamp(volume, 0, 100) * MIX_MAX_VOLUME / 100);
+    return static_cast<HCHANNEL>(channel) + 1;
+}
+
+HSTREAM HGE::Stream_Load(const char* filename, std::uint32_t size) {
+    Impl& d = *impl;
+    Stream stream;
+    if (!d.source(filename, size, stream.bytes, "stream")) {
+        return 0;
+    }
+    d.openAudio();
+    if (d.mixerOpen()) {
+        SDL_RWops* rw =
+            SDL_RWFromConstMem(stream.bytes.data(), static_cast<int>(stream.bytes.size()));
+        stream.music = rw != nullptr ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (stream.music == nullptr) {
+            std::fprintf(stderr, "hge: cannot load stream '%s': %s\n",
+                         Impl::label(filename, size).c_str(), Mix_GetError());
+            return 0;
+        }
+    } else if (!LooksLikeSound(stream.bytes.data(), stream.bytes.size())) {
+        std::fprintf(stderr, "hge: cannot load stream '%s': not a sound file\n",
+                     Impl::label(filename, size).c_str());
+        return 0;
+    }
+    // The vector's buffer does not move with the record, so the music keeps
+    // reading valid memory.
+    return d.streams.add(std::move(stream));
+}
+
+void HGE::Stream_Free(HSTREAM handle) {
+    Impl& d = *impl;
+    Stream* stream = d.streams.find(handle);
+    if (stream == nullptr) {
+        return;
+    }
+    if (d.playingStream == handle) {
+        Mix_HaltMusic();
+        d.playingStream = 0;
+    }
+    if (stream->music != nullptr) {
+        Mix_FreeMusic(stream->music);
+    }
+    d.streams.erase(handle);
+}
+
+HCHANNEL HGE::Stream_Play(HSTREAM handle, bool loop, int volume) {
+    Impl& d = *impl;
+    Stream* stream = d.streams.find(handle);
+    if (stream == nullptr || stream->music == nullptr) {
+        return 0;
+    }
+    if (Mix_PlayMusic(stream->music, loop ? -1 : 1) != 0) {
+        return 0;
+    }
+    Mix_VolumeMusic(std::clamp(volume, 0, 100) * MIX_MAX_VOLUME / 100);
+    d.playingStream = handle;
+    return kStreamChannel | handle;
+}
+
+void HGE::Channel_Stop(HCHANNEL chn) {
+    if (chn == 0 || !impl->mixerOpen()) {
+        return;
+    }
+    if ((chn & kStreamChannel) != 0) {
+        if (impl->playingStream == (chn & ~kStreamChannel)) {
+            Mix_HaltMusic();
+            impl->playingStream = 0;
+        }
+        return;
+    }
+    Mix_HaltChannel(static_cast<int>(chn) - 1);
+}
+
+void HGE::Channel_StopAll() {
+    if (!impl->mixerOpen()) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    impl->playingStream = 0;
+}
+
+bool HGE::Channel_IsPlaying(HCHANNEL chn) {
+    if (chn == 0 || !impl->mixerOpen()) {
+        return false;
+    }
+    if ((chn & kStreamChannel) != 0) {
+        return impl->playingStream == (chn & ~kStreamChannel) && Mix_PlayingMusic() != 0;
+    }
+    return Mix_Playing(static_cast<int>(chn) - 1) != 0;
+}
+
+bool HGE::Sound_IsAudible() {
+    impl->openAudio();
+    return impl->audio == Impl::Audio::Audible;
+}
+
+// --- Input ---
+
+void HGE::Input_GetMousePos(float* x, float* y) {
+    if (x != nullptr) {
+        *x = impl->input.mouseX();
+    }
+    if (y != nullptr) {
+        *y = impl->input.mouseY();
+    }
+}
+
+void HGE::Input_SetMousePos(float x, float y) {
+    impl->input.feedMouseMove(x, y);
+    if (impl->window != nullptr) {
+        SDL_WarpMouseInWindow(impl->window, static_cast<int>(x), static_cast<int>(y));
+    }
+}
+
+bool HGE::Input_IsMouseOver() {
+    return impl->input.mouseOver();
+}
+
+int HGE::Input_GetKey() {
+    return impl->input.key();
+}
+
+bool HGE::Input_GetKeyState(int key) {
+    return impl->input.keyHeld(key);
+}
+
+bool HGE::Input_KeyDown(int key) {
+    return impl->input.pressedThisFrame(key);
+}
+
+bool HGE::Input_KeyUp(int key) {
+    return impl->input.releasedThisFrame(key);
+}
+
+int HGE::Input_GetMouseWheel() {
+    return impl->input.wheel();
+}
+
+hgeInputState& HGE::Input_GetState() {
+    return impl->input;
+}
+
+// --- Graphics ---
+
+bool HGE::Gfx_BeginScene() {
+    impl->frame.resetClip();
+    return true;
+}
+
+void HGE::Gfx_EndScene() {
+    Impl& d = *impl;
+    if (d.renderer == nullptr || d.screen == nullptr) {
+        return;
+    }
+    SDL_UpdateTexture(d.screen, nullptr, d.frame.pixels(), d.frame.width() * 4);
+    SDL_RenderClear(d.renderer);
+    SDL_RenderCopy(d.renderer, d.screen, nullptr, nullptr);
+    SDL_RenderPresent(d.renderer);
+}
+
+void HGE::Gfx_Clear(std::uint32_t color) {
+    impl->frame.clear(color);
+}
+
+void HGE::Gfx_RenderLine(float x1, float y1, float x2, float y2, std::uint32_t color) {
+    impl->frame.drawLine(static_cast<int>(std::floor(x1)), static_cast<int>(std::floor(y1)),
+                         static_cast<int>(std::floor(x2)), static_cast<int>(std::floor(y2)), color);
+}
+
+void HGE::Gfx_SetClipping(int x, int y, int w, int h) {
+    impl->frame.setClip(x, y, w, h);
+}
+
+void HGE::Gfx_RenderTexture(HTEXTURE tex, float sx, float sy, float sw, float sh, float x, float y,
+                            float scaleX, float scaleY, std::uint32_t color) {
+    Impl& d = *impl;
+    if (tex == 0) {
+        if (scaleX > 0.0f && scaleY > 0.0f) {
+            d.frame.fillRect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                             static_cast<int>(std::lround(sw * scaleX)),
+                             static_cast<int>(std::lround(sh * scaleY)), color);
+        }
+        return;
+    }
+    const Texture* t = d.textures.find(tex);
+    if (t == nullptr) {
+        return;
+    }
+    d.frame.blendImage(t->pixels.data(), t->width, t->height, t->width,
+                       static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy)),
+                       static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh)), x, y,
+                       scaleX, scaleY, color);
+}
+
+hgeFrame& HGE::Gfx_GetFrame() {
+    return impl->frame;
+}
+
+// --- Textures ---
+
+HTEXTURE HGE::Texture_Create(int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+        std::fprintf(stderr, "hge: cannot create a texture of %d x %d\n", width, height);
+        return 0;
+    }
+    Texture t;
+    t.originalWidth = width;
+    t.originalHeight = height;
+    t.width = NextPowerOfTwo(width);
+    t.height = NextPowerOfTwo(height);
+    t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height), 0);
+    return impl->textures.add(std::move(t));
+}
+
+HTEXTURE HGE::Texture_Load(const char* filename, std::uint32_t size, bool /*bMipmap*/) {
+    Impl& d = *impl;
+    std::vector<unsigned char> data;
+    if (!d.source(filename, size, data, "texture")) {
+        return 0;
+    }
+    const std::string name = Impl::label(filename, size);
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    if (loaded == nullptr) {
+        std::fprintf(stderr, "hge: cannot load texture '%s': %s\n", name.c_str(), IMG_GetError());
+        return 0;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (argb == nullptr || argb->w <= 0 || argb->h <= 0 || argb->w > kMaxTextureSide ||
+        argb->h > kMaxTextureSide) {
+        std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
+        if (argb != nullptr) {
+            SDL_FreeSurface(argb);
+        }
+        return 0;
+    }
+    Texture t;
+    t.originalWidth = argb->w;
+    t.originalHeight = argb->h;
+    t.width = NextPowerOfTwo(argb->w);
+    t.height = NextPowerOfTwo(argb->h);
+    t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height), 0);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) +
+                                                   static_cast<std::size_t>(y) * argb->pitch);
+        std::copy(row, row + argb->w, t.pixels.begin() + static_cast<std::ptrdiff_t>(y) * t.width);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return d.textures.add(std::move(t));
+}
+
+void HGE::Texture_Free(HTEXTURE tex) {
+    impl->textures.erase(tex);
+}
+
+int HGE::Texture_GetWidth(HTEXTURE tex, bool bOriginal) {
+    const Texture* t = impl->textures.find(tex);
+    if (t == nullptr) {
+        return 0;
+    }
+    return bOriginal ? t->originalWidth : t->width;
+}
+
+int HGE::Texture_GetHeight(HTEXTURE tex, bool bOriginal) {
+    const Texture* t = impl->textures.find(tex);
+    if (t == nullptr) {
+        return 0;
+    }
+    return bOriginal ? t->originalHeight : t->height;
+}
+
+std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool /*bReadOnly*/, int left, int top, int width,
+                                 int height) {
+    Texture* t = impl->textures.find(tex);
+    if (t == nullptr || t->locked) {
+        return nullptr;
+    }
+    if (left < 0 || top < 0 || width < 0 || height < 0 || left >= t->width || top >= t->height ||
+        width > t->width - left || height > t->height - top) {
+        return nullptr;
+    }
+    t->locked = true;
+    return t->pixels.data() + static_cast<std::size_t>(top) * t->width + left;
+}
+
+void HGE::Texture_Unlock(HTEXTURE tex) {
+    Texture* t = impl->textures.find(tex);
+    if (t != nullptr) {
+        t->locked = false;
+    }
+}

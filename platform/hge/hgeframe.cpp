@@ -1,0 +1,215 @@
+#include "platform/hge/hgeframe.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) {
+    return (a * b + 127) / 255;
+}
+
+}  // namespace
+
+hgeFrame::hgeFrame(int width, int height) {
+    resize(width, height);
+}
+
+void hgeFrame::resize(int width, int height) {
+    mWidth = std::max(0, width);
+    mHeight = std::max(0, height);
+    mPixels.assign(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight), 0);
+    resetClip();
+}
+
+void hgeFrame::setClip(int x, int y, int w, int h) {
+    if (w == 0 || h == 0) {
+        resetClip();
+        return;
+    }
+    const int x1 = std::max(0, x);
+    const int y1 = std::max(0, y);
+    const int x2 = std::min(mWidth, x + std::max(0, w));
+    const int y2 = std::min(mHeight, y + std::max(0, h));
+    mClip = Rect{x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
+}
+
+void hgeFrame::resetClip() {
+    mClip = Rect{0, 0, mWidth, mHeight};
+}
+
+void hgeFrame::clear(std::uint32_t argb) {
+    std::fill(mPixels.begin(), mPixels.end(), argb);
+}
+
+std::uint32_t hgeFrame::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
+        return 0;
+    }
+    return mPixels[static_cast<std::size_t>(y) * mWidth + x];
+}
+
+std::uint32_t hgeFrame::blend(std::uint32_t dst, std::uint32_t src) {
+    const std::uint32_t sa = src >> 24;
+    if (sa == 255) {
+        return src;
+    }
+    if (sa == 0) {
+        return dst;
+    }
+    const std::uint32_t inv = 255 - sa;
+    const std::uint32_t da = dst >> 24;
+    const std::uint32_t outA = sa + Mul255(da, inv);
+    std::uint32_t out = outA << 24;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t s = (src >> shift) & 0xFF;
+        const std::uint32_t d = (dst >> shift) & 0xFF;
+        out |= ((s * sa + d * inv + 127) / 255) << shift;
+    }
+    return out;
+}
+
+std::uint32_t hgeFrame::modulate(std::uint32_t a, std::uint32_t b) {
+    if (b == 0xFFFFFFFF) {
+        return a;
+    }
+    std::uint32_t out = 0;
+    for (int shift = 0; shift <= 24; shift += 8) {
+        out |= Mul255((a >> shift) & 0xFF, (b >> shift) & 0xFF) << shift;
+    }
+    return out;
+}
+
+void hgeFrame::blendPixel(int x, int y, std::uint32_t argb) {
+    if (x < mClip.x || y < mClip.y || x >= mClip.x + mClip.w || y >= mClip.y + mClip.h) {
+        return;
+    }
+    std::uint32_t& d = mPixels[static_cast<std::size_t>(y) * mWidth + x];
+    d = blend(d, argb);
+}
+
+void hgeFrame::fillRect(int x, int y, int w, int h, std::uint32_t argb) {
+    const int x1 = std::max(x, mClip.x);
+    const int y1 = std::max(y, mClip.y);
+    const int x2 = std::min(x + w, mClip.x + mClip.w);
+    const int y2 = std::min(y + h, mClip.y + mClip.h);
+    for (int py = y1; py < y2; ++py) {
+        std::uint32_t* row = &mPixels[static_cast<std::size_t>(py) * mWidth];
+        for (int px = x1; px < x2; ++px) {
+            row[px] = blend(row[px], argb);
+        }
+    }
+}
+
+void hgeFrame::drawRect(int x, int y, int w, int h, std::uint32_t argb) {
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    fillRect(x, y, w, 1, argb);
+    if (h > 1) {
+        fillRect(x, y + h - 1, w, 1, argb);
+    }
+    if (h > 2) {
+        fillRect(x, y + 1, 1, h - 2, argb);
+        if (w > 1) {
+            fillRect(x + w - 1, y + 1, 1, h - 2, argb);
+        }
+    }
+}
+
+void hgeFrame::drawLine(int x1, int y1, int x2, int y2, std::uint32_t argb) {
+    // Bresenham; each pixel is blended once.
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1;
+    const int stepY = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        blendPixel(x1, y1, argb);
+        if (x1 == x2 && y1 == y2) {
+            break;
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += stepX;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += stepY;
+        }
+    }
+}
+
+void hgeFrame::blendImage(const std::uint32_t* src, int srcWidth, int srcHeight, int pitch, int sx,
+                          int sy, int sw, int sh, float x, float y, float scaleX, float scaleY,
+                          std::uint32_t mod) {
+    if (src == nullptr || !(scaleX > 0.0f) || !(scaleY > 0.0f)) {
+        return;
+    }
+    // Cut the source region to the source image; the destination moves along.
+    float dx0 = x;
+    float dy0 = y;
+    if (sx < 0) {
+        dx0 -= static_cast<float>(sx) * scaleX;
+        sw += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        dy0 -= static_cast<float>(sy) * scaleY;
+        sh += sy;
+        sy = 0;
+    }
+    sw = std::min(sw, srcWidth - sx);
+    sh = std::min(sh, srcHeight - sy);
+    if (sw <= 0 || sh <= 0) {
+        return;
+    }
+    const int ox = static_cast<int>(std::floor(dx0));
+    const int oy = static_cast<int>(std::floor(dy0));
+    const int dw = std::max(1, static_cast<int>(std::lround(static_cast<float>(sw) * scaleX)));
+    const int dh = std::max(1, static_cast<int>(std::lround(static_cast<float>(sh) * scaleY)));
+    const int x1 = std::max(ox, mClip.x);
+    const int y1 = std::max(oy, mClip.y);
+    const int x2 = std::min(ox + dw, mClip.x + mClip.w);
+    const int y2 = std::min(oy + dh, mClip.y + mClip.h);
+    for (int py = y1; py < y2; ++py) {
+        const int srow =
+            std::min(sh - 1, static_cast<int>((py - oy) * static_cast<long long>(sh) / dh));
+        const std::uint32_t* s = src + static_cast<std::size_t>(sy + srow) * pitch + sx;
+        std::uint32_t* d = &mPixels[static_cast<std::size_t>(py) * mWidth];
+        for (int px = x1; px < x2; ++px) {
+            const int scol =
+                std::min(sw - 1, static_cast<int>((px - ox) * static_cast<long long>(sw) / dw));
+            d[px] = blend(d[px], modulate(s[scol], mod));
+        }
+    }
+}
+
+void hgeFrame::blendBuffer(const std::uint32_t* src, int w, int h, int pitch, int x, int y) {
+    blendImage(src, w, h, pitch == 0 ? w : pitch, 0, 0, w, h, static_cast<float>(x),
+               static_cast<float>(y));
+}
+
+bool hgeFrame::savePNG(const std::string& path) const {
+    bool ok = false;
+    if (mWidth > 0 && mHeight > 0) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(mPixels.data()), mWidth,
+                                               mHeight, 32, mWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) {
+            ok = IMG_SavePNG(surface, path.c_str()) == 0;
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (!ok) {
+        std::fprintf(stderr, "hge: cannot save frame to '%s': %s\n", path.c_str(),
+                     mWidth > 0 && mHeight > 0 ? SDL_GetError() : "empty frame");
+    }
+    return ok;
+}
