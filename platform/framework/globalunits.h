@@ -1,0 +1,32 @@
+#pragma once
+// Services of the framework that need no dialog.
+#include <string>
+#include <vector>
+
+#include "platform/win/types.h"
+
+class ORXHgeWindow;
+
+class CGlobalUnits {
+public:
+    // A sound that would have been played, in the order of the calls.
+    struct PlayedSound {
+        std::string strPath;
+        bool bLoop;
+        int nVolume;
+        bool bStream;
+        bool bGameSound;  // through the dialog's PlayHgeGameSound
+    };
+
+    // The top window, parent of the table's animations and buttons. Null
+    // until the framework's windows exist.
+    static ORXHgeWindow* GetTopWindow();
+
+    // Plays a sound file whatever the game-sound switch says.
+    static bool PlayHgeSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream);
+
+    // Until the engine plays them, sounds are only recorded.
+    static void RecordSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream, bool bGameSound);
+    static const std::vector<PlayedSound>& GetPlayedSounds();
+    static void ClearPlayedSounds();
+};
