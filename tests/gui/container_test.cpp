@@ -366,8 +366,10 @@ TEST(ContainerTest, RemovedWidgetDeathDoesNotReachContainer) {
 }
 
 TEST(ContainerTest, FocusHandlersReachChildren) {
+    // Handlers first: they must outlive the widgets that hold them.
     SimpleFocusHandler outer;
     SimpleFocusHandler internal;
+    SimpleFocusHandler replacement;
     gui::Container c;
     TestWidget a;
     c.add(&a);
@@ -381,7 +383,6 @@ TEST(ContainerTest, FocusHandlersReachChildren) {
     c.add(&b);
     EXPECT_EQ(b.getFocusHandler(), &internal);
 
-    SimpleFocusHandler replacement;
     c.setFocusHandler(&replacement);  // children keep the internal handler
     EXPECT_EQ(a.getFocusHandler(), &internal);
     EXPECT_EQ(c.getFocusHandler(), &replacement);

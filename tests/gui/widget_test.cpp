@@ -212,6 +212,7 @@ TEST(WidgetTest, FocusOperationsWithoutHandlerThrow) {
 
 TEST(WidgetTest, FocusThroughHandler) {
     SimpleFocusHandler handler;
+    SimpleFocusHandler other;  // outlives the widget that ends up holding it
     TestWidget w;
     w.setFocusHandler(&handler);
     EXPECT_TRUE(handler.isRegistered(&w));
@@ -234,7 +235,6 @@ TEST(WidgetTest, FocusThroughHandler) {
     EXPECT_FALSE(w.isModalMouseInputFocused());
 
     // Changing the handler releases modal focus and deregisters first.
-    SimpleFocusHandler other;
     w.setFocusHandler(&other);
     EXPECT_EQ(handler.modalFocused, nullptr);
     EXPECT_FALSE(handler.isRegistered(&w));
