@@ -1,0 +1,179 @@
+#pragma once
+// Files the engine tests write for themselves: PNG images, WAV sounds and
+// ZIP packs in a private temporary folder.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/hge/hge.h"
+
+namespace hgetest {
+
+class TempDir {
+public:
+    TempDir() {
+        static std::atomic<int> counter{0};
+        mPath = std::filesystem::temp_directory_path() /
+                ("kivora-hge-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(mPath);
+        std::filesystem::create_directories(mPath);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(mPath, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string file(const std::string& name) const { return (mPath / name).string(); }
+
+private:
+    std::filesystem::path mPath;
+};
+
+// Writes w x h ARGB pixels (row by row) as a PNG with an alpha channel.
+inline bool WritePNG(const std::string& path, int w, int h, std::vector<std::uint32_t> argb) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) {
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// Reads a PNG back as ARGB pixels; empty on failure.
+inline std::vector<std::uint32_t> ReadPNG(const std::string& path, int* w, int* h) {
+    std::vector<std::uint32_t> out;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        return out;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (s == nullptr) {
+        return out;
+    }
+    *w = s->w;
+    *h = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const unsigned char*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+inline std::vector<unsigned char> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// A short 8-bit mono PCM WAV file.
+inline std::vector<unsigned char> WavBytes(int samples = 800) {
+    std::vector<unsigned char> b(44 + static_cast<std::size_t>(samples));
+    std::size_t at = 0;
+    auto put = [&b, &at](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b[at++] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    auto tag = [&b, &at](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            b[at++] = static_cast<unsigned char>(t[i]);
+    };
+    tag("RIFF");
+    put(36 + static_cast<std::uint32_t>(samples), 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);     // PCM
+    put(1, 2);     // mono
+    put(8000, 4);  // rate
+    put(8000, 4);  // bytes per second
+    put(1, 2);     // block align
+    put(8, 2);     // bits
+    tag("data");
+    put(static_cast<std::uint32_t>(samples), 4);
+    for (int i = 0; i < samples; ++i)
+        b[at++] = static_cast<unsigned char>(128 + (i % 16) * 4);
+    return b;
+}
+
+// Writes a ZIP pack; with a password every entry is encrypted with it.
+inline bool WriteZip(const std::string& path,
+                     const std::vector<std::pair<std::string, std::vector<unsigned char>>>& entries,
+                     const char* password = nullptr) {
+    int error = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (z == nullptr) {
+        return false;
+    }
+    // The sources read from `entries` until zip_close.
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* src = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        const zip_int64_t index =
+            src != nullptr ? zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            return false;
+        }
+        if (password != nullptr) {
+            const zip_uint16_t method = zip_encryption_method_supported(ZIP_EM_AES_256, 1)
+                                            ? ZIP_EM_AES_256
+                                            : ZIP_EM_TRAD_PKWARE;
+            if (zip_file_set_encryption(z, static_cast<zip_uint64_t>(index), method, password) !=
+                0) {
+                zip_discard(z);
+                return false;
+            }
+        }
+    }
+    return zip_close(z) == 0;
+}
+
+// One engine reference per test; the engine is gone again after each test.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hge = hgeCreate(HGE_VERSION);
+        ASSERT_NE(hge, nullptr);
+        ASSERT_EQ(hge->System_GetRefCount(), 1u) << "an earlier test kept a reference";
+    }
+    void TearDown() override {
+        if (hge != nullptr) {
+            hge->Release();
+        }
+    }
+    // Writes a PNG into the test folder and returns its path.
+    std::string png(const std::string& name, int w, int h, std::vector<std::uint32_t> argb) {
+        const std::string path = dir.file(name);
+        EXPECT_TRUE(WritePNG(path, w, h, std::move(argb))) << SDL_GetError();
+        return path;
+    }
+
+    HGE* hge = nullptr;
+    TempDir dir;
+};
+
+}  // namespace hgetest
