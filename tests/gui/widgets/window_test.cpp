@@ -305,3 +305,20 @@ TEST(WindowTest, ResizeToContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowTest, HitTestExcludesTitleBarAndPadding) {
+    gui::Window window;
+    window.setSize(100, 80);
+    TestWidget child("child");
+    child.setDimension(gui::Rectangle(-2, -16, 100, 80));  // covers the whole window
+    window.add(&child);
+    EXPECT_EQ(window.getWidgetAt(50, 5), nullptr);   // title bar
+    EXPECT_EQ(window.getWidgetAt(1, 40), nullptr);   // left padding
+    EXPECT_EQ(window.getWidgetAt(50, 79), nullptr);  // bottom padding
+    EXPECT_EQ(window.getWidgetAt(2, 16), &child);
+    EXPECT_EQ(window.getWidgetAt(97, 77), &child);
+}
+
+}  // namespace
