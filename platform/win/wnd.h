@@ -87,7 +87,7 @@ protected:                                                    \
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                 \
     const ::win::MessageMap* theClass::GetThisMessageMap() {   \
-        using ThisClass = theClass;                            \
+        using ThisClass [[maybe_unused]] = theClass;           \
         using TheBase = baseClass;                             \
         static const ::win::MessageMapEntry entries[] = {
 
