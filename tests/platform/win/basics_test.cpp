@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/win/afxwin.h"
+
+namespace {
+
+TEST(CStringTest, FormatAppendAndCompare) {
+    CString s;
+    s.Format("%s %02d%02d%02d.log", "KVRClient", 2026, 3, 9);
+    EXPECT_STREQ(static_cast<const char*>(s), "KVRClient 20260309.log");
+    s += "!";
+    EXPECT_EQ(s.GetLength(), 23);
+    EXPECT_TRUE(CString("a") < CString("b"));
+    EXPECT_TRUE(CString("abc") == "abc");
+    CString longText;
+    longText.Format("%0300d", 1);  // longer than any fixed buffer
+    EXPECT_EQ(longText.GetLength(), 300);
+}
+
+TEST(GbkTest, RoundTripOfChineseText) {
+    const std::string utf8 = "珑珑跃游戏  --  Ver：6.5.1.0";
+    const std::string gbk = win::Utf8ToGbk(utf8);
+    EXPECT_EQ(static_cast<unsigned char>(gbk[0]), 0xE7u);  // 珑 is E7 E7 in GBK
+    EXPECT_EQ(static_cast<unsigned char>(gbk[1]), 0xE7u);
+    EXPECT_EQ(win::GbkToUtf8(gbk), utf8);
+    EXPECT_EQ(win::GbkText("宋体").GetLength(), 4);
+}
+
+TEST(GbkTest, InvalidBytesBecomeReplacementMarks) {
+    // 0xFF is no GBK byte, and a lead byte cut off at the end is no character.
+    const std::string out = win::GbkToUtf8(std::string("a\xFF" "b\xE7", 4));
+    EXPECT_EQ(out, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+}
+
+TEST(AssertTest, CountsAndReportsFileAndLineWithoutStopping) {
+    win::ResetAssertions();
+    ASSERT(1 + 1 == 2);
+    EXPECT_EQ(win::AssertionCount(), 0);
+    const int line = __LINE__ + 1;
+    ASSERT(1 + 1 == 3);
+    EXPECT_EQ(win::AssertionCount(), 1);
+    EXPECT_NE(win::LastAssertion().find("basics_test.cpp:" + std::to_string(line)),
+              std::string::npos);
+    win::ResetAssertions();
+}
+
+TEST(CreateDirectoryTest, BackslashSeparatesOneLevelAtATime) {
+    char templ[] = "/tmp/kivora-win-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    const std::string root = templ;
+    EXPECT_FALSE(CreateDirectoryA((root + "\\LOG\\KVRLog").c_str(), nullptr));  // parent missing
+    EXPECT_TRUE(CreateDirectoryA((root + "\\LOG").c_str(), nullptr));
+    EXPECT_TRUE(CreateDirectoryA((root + "\\LOG\\KVRLog").c_str(), nullptr));
+    struct stat st {};
+    EXPECT_EQ(stat((root + "/LOG/KVRLog").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    std::system(("rm -rf " + root).c_str());
+}
+
+TEST(RectTest, SizeAndOffset) {
+    CRect rc(130, 0, 210, 20);
+    rc.OffsetRect(10, 5);
+    EXPECT_EQ(rc, CRect(140, 5, 220, 25));
+    EXPECT_EQ(rc.Width(), 80);
+    EXPECT_EQ(rc.Height(), 20);
+}
+
+}  // namespace
