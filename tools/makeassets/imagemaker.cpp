@@ -183,14 +183,28 @@ void ImageMaker::makeBoards() {
             c.strokeRoundRect(x + inset, inset, 82 - 2 * inset, 82 - 2 * inset, 10, 6 + 4 * s,
                               Hex(0xFFE060, 0.25f + 0.2f * s));
             c.strokeRoundRect(x + inset, inset, 82 - 2 * inset, 82 - 2 * inset, 10, 2.5f + s,
-                              Mix(Hex(0xFFC020), Hex(0xFFFFFF), s));
+                              Mix(Hex(0xFF7A00), Hex(0xFFD000), s));
+            // a light running round the frame, so no two frames are alike
+            const float run = i / 7.0f * 4, side = std::floor(run), f = run - side;
+            const float lo = inset, hi = 82 - inset;
+            const float sx = side == 0   ? lo + (hi - lo) * f
+                             : side == 1 ? hi
+                             : side == 2 ? hi - (hi - lo) * f
+                                         : lo;
+            const float sy = side == 0   ? lo
+                             : side == 1 ? lo + (hi - lo) * f
+                             : side == 2 ? hi
+                                         : hi - (hi - lo) * f;
+            Sparkle(c, x + sx, sy, 6, Hex(0xFFFFFF, 0.95f));
             const float e = inset - 2, len = 14 + 4 * s;
             for (int corner = 0; corner < 4; ++corner) {
                 const float cx = corner % 2 == 0 ? x + e : x + 82 - e;
                 const float cy = corner < 2 ? e : 82 - e;
                 const float dx = corner % 2 == 0 ? 1.0f : -1.0f, dy = corner < 2 ? 1.0f : -1.0f;
-                c.line(cx, cy, cx + dx * len, cy, 3, Hex(0xFFFFFF));
-                c.line(cx, cy, cx, cy + dy * len, 3, Hex(0xFFFFFF));
+                c.line(cx, cy, cx + dx * len, cy, 5, Hex(0xA04000));
+                c.line(cx, cy, cx, cy + dy * len, 5, Hex(0xA04000));
+                c.line(cx, cy, cx + dx * len, cy, 2.5f, Hex(0xFFFFFF));
+                c.line(cx, cy, cx, cy + dy * len, 2.5f, Hex(0xFFFFFF));
             }
         }
         save(c, "anim/ani_kuang.png");
@@ -568,7 +582,11 @@ void ImageMaker::makeButtons() {
         c.fillPolygon(Star(25, 25, 17, 7.5f, 0), Hex(0xFFD040));
         c.fillCircle(21, 23, 1.8f, Hex(0x402000));
         c.fillCircle(29, 23, 1.8f, Hex(0x402000));
-        c.line(22, 29, 28, 29, 1.5f, Hex(0x402000));
+        for (int k = 0; k < 4; ++k) {  // smile
+            const float a0 = 0.4f + k * 0.58f, a1 = a0 + 0.58f;
+            c.line(25 + 4 * std::cos(a0), 27 + 3 * std::sin(a0), 25 + 4 * std::cos(a1),
+                   27 + 3 * std::sin(a1), 1.3f, Hex(0x402000));
+        }
         save(ButtonSheet(c), "bt_gexing_1.png");
     }
     {
@@ -612,7 +630,7 @@ void ImageMaker::makeViewAnimations() {
             }
             c.setOpacity(alpha[i]);
             m_text.drawFitted(
-                c, "游戏开始", 150, y, 270 * scale[i], 90 * scale[i],
+                c, "游戏开始", 150, y, std::min(292.0f, 270 * scale[i]), 90 * scale[i],
                 TwoTone(Hex(0xFFFF90), Hex(0xFF8010), Hex(0x801000), scale[i] > 0.5f ? 3 : 1));
             c.setOpacity(1);
         }
