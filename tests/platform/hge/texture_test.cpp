@@ -252,11 +252,16 @@ TEST_F(SystemTest, StatesAndScreenSize) {
     EXPECT_STREQ(hge->System_GetState(HGE_TITLE), "Kivora");
 }
 
-// With SDL's offscreen video driver the window opens, presents and closes.
+// On SDL's dummy video driver the window opens, presents and closes.
 TEST_F(SystemTest, WindowOnOffscreenDriver) {
     hge->System_SetState(HGE_SCREENWIDTH, 64);
     hge->System_SetState(HGE_SCREENHEIGHT, 48);
-    if (!hge->System_Initiate()) {
+    // The offscreen driver's renderer leaks inside the GL libraries; the dummy
+    // driver presents through a plain framebuffer.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = hge->System_Initiate();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!opened) {
         GTEST_SKIP() << "no video driver";
     }
     hge->System_SetState(HGE_HIDEMOUSE, true);
