@@ -1,0 +1,29 @@
+#pragma once
+// An image of the framework: an engine texture loaded from a file, with
+// every image operation of gui::HGEImage.
+//
+// The flag: true turns the colour key magenta into transparency and makes
+// the image's sprite (convertToDisplayFormat); false keeps the pixels as
+// they were loaded. Either way the image can be drawn.
+//
+// A file that cannot be found or decoded gives an empty image: width and
+// height 0, no texture, and drawing it draws nothing.
+#include <string>
+
+#include "gui/src/hge/hgeimage.h"
+
+class ORXHgeImage : public gui::HGEImage {
+public:
+    ORXHgeImage(const char* pszPath, bool bFlag);
+    ORXHgeImage(const ORXHgeImage&) = delete;
+    ORXHgeImage& operator=(const ORXHgeImage&) = delete;
+    ~ORXHgeImage() override;
+
+    // 0 for an empty image.
+    HTEXTURE GetTexture() const { return texture; }
+    bool IsEmpty() const { return texture == 0; }
+    const std::string& GetPath() const { return m_strPath; }
+
+private:
+    std::string m_strPath;
+};
