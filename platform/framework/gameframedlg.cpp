@@ -1,9 +1,14 @@
 #include "platform/framework/gameframedlg.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/framework/chatwiew.h"
 #include "platform/framework/gamepeer.h"
 #include "platform/framework/globalunits.h"
 #include "platform/framework/orxgameframeview.h"
+#include "platform/framework/orxmusiclist.h"
+#include "platform/framework/orxsoundplayer.h"
 #include "platform/win/winapi.h"
 
 // Closing the dialog closes the table window.
@@ -35,7 +40,11 @@ bool CGameFrameDlg::LoadBackMusic(LPCSTR pszMusicList) {
     if (pszMusicList == nullptr || *pszMusicList == '\0')
         return false;
     m_strBackMusic = pszMusicList;
-    return true;
+    // The first music of the list loops as the background stream.
+    const std::vector<std::string> files = ORXMusicList::Load(pszMusicList);
+    if (files.empty())
+        return false;
+    return ORXSoundPlayer::Play(files.front().c_str(), true, 100, true, false);
 }
 
 bool CGameFrameDlg::SendData(WORD wSubCmdID, const void* pData, WORD wDataSize, WORD wSendTag) {
@@ -69,10 +78,9 @@ WORD CGameFrameDlg::SwitchViewChairID(WORD wChairID) {
 }
 
 bool CGameFrameDlg::PlayHgeGameSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream) {
-    if (!m_bEnableGameSound || pszPath == nullptr || *pszPath == '\0')
+    if (!m_bEnableGameSound)
         return false;
-    CGlobalUnits::RecordSound(pszPath, bLoop, nVolume, bStream, true);
-    return true;
+    return ORXSoundPlayer::Play(pszPath, bLoop, nVolume, bStream, true);
 }
 
 CChatWiew* CGameFrameDlg::CreateChatWiew() {

@@ -26,7 +26,9 @@ public:
     // From now on the framework drives that view.
     bool SetOrxGameView(CORXGameFrameView* pView);
     bool SetFrameDlgSizeType(int nSizeType);
-    // Keeps the path of the background-music list; nothing reads it yet.
+    // Keeps the path of the background-music list (format: ORXMusicList) and
+    // plays its first music as a looping stream. False when the list names
+    // no music.
     bool LoadBackMusic(LPCSTR pszMusicList);
     // Queues a copy of the record for the peer. Fails only for null data with
     // a nonzero size.
@@ -45,7 +47,8 @@ public:
     // player has a seat.
     virtual WORD SwitchViewChairID(WORD wChairID);
     bool IsEnableGameSound() const { return m_bEnableGameSound; }
-    // Plays (for now: records) a sound while game sounds are on.
+    // Plays (and records) a sound while game sounds are on, as
+    // CGlobalUnits::PlayHgeSound does.
     bool PlayHgeGameSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream);
 
     // --- Hooks the game's dialog overrides ---

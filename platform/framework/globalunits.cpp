@@ -1,5 +1,7 @@
 #include "platform/framework/globalunits.h"
 
+#include "platform/framework/orxsoundplayer.h"
+
 namespace {
 std::vector<CGlobalUnits::PlayedSound>& Played() {
     static std::vector<CGlobalUnits::PlayedSound> sounds;
@@ -12,10 +14,7 @@ ORXHgeWindow* CGlobalUnits::GetTopWindow() {
 }
 
 bool CGlobalUnits::PlayHgeSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream) {
-    if (pszPath == nullptr || *pszPath == '\0')
-        return false;
-    RecordSound(pszPath, bLoop, nVolume, bStream, false);
-    return true;
+    return ORXSoundPlayer::Play(pszPath, bLoop, nVolume, bStream, false);
 }
 
 void CGlobalUnits::RecordSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream,

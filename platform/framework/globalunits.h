@@ -22,10 +22,12 @@ public:
     // until the framework's windows exist.
     static ORXHgeWindow* GetTopWindow();
 
-    // Plays a sound file whatever the game-sound switch says.
+    // Plays a sound file whatever the game-sound switch says, through the
+    // engine (ORXSoundPlayer: each file loaded once). False only for a null
+    // or empty path.
     static bool PlayHgeSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream);
 
-    // Until the engine plays them, sounds are only recorded.
+    // Every sound requested is recorded here, for tests.
     static void RecordSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream, bool bGameSound);
     static const std::vector<PlayedSound>& GetPlayedSounds();
     static void ClearPlayedSounds();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/framework/gameframedlg.h"
+#include "platform/framework/orxfaceimages.h"
 #include "platform/win/winapi.h"
 
 CORXGameFrameView::CORXGameFrameView() = default;
@@ -24,8 +25,8 @@ WORD CORXGameFrameView::GetUserTimer(WORD wViewChairID) const {
     return m_pFrameDlg == nullptr ? 0 : m_pFrameDlg->GetViewChairTimer(wViewChairID);
 }
 
-ORXHgeImage* CORXGameFrameView::GetFaceImg(DWORD) {
-    return nullptr;
+ORXHgeImage* CORXGameFrameView::GetFaceImg(DWORD dwFaceID) {
+    return ORXFaceImages::Get(dwFaceID);
 }
 
 void CORXGameFrameView::AddBroadcastInfo(const CStringW& strText, gui::Color color) {

@@ -33,7 +33,7 @@ public:
     // Seconds left of the running game timer of that view chair with the
     // most seconds left, 0 when none runs.
     WORD GetUserTimer(WORD wViewChairID) const;
-    // The face image of a face id; null until the framework has images.
+    // The face image of a face id, loaded once and kept (ORXFaceImages).
     ORXHgeImage* GetFaceImg(DWORD dwFaceID);
     // One line of the broadcast area.
     void AddBroadcastInfo(const CStringW& strText, gui::Color color);

@@ -1,0 +1,31 @@
+#include "platform/framework/orxfaceimages.h"
+
+#include <string>
+
+#include "platform/framework/orxhgeimage.h"
+
+std::map<DWORD, ORXHgeImage*>& ORXFaceImages::Images() {
+    static std::map<DWORD, ORXHgeImage*> images;
+    return images;
+}
+
+ORXHgeImage* ORXFaceImages::Get(DWORD dwFaceID) {
+    const DWORD dwFace = dwFaceID % kFaceCount;
+    auto& images = Images();
+    if (auto it = images.find(dwFace); it != images.end())
+        return it->second;
+    const std::string path = "Kivora/Images/face/face_" + std::to_string(dwFace) + ".png";
+    ORXHgeImage* image = new ORXHgeImage(path.c_str(), true);
+    images.emplace(dwFace, image);
+    return image;
+}
+
+int ORXFaceImages::GetLoadedCount() {
+    return static_cast<int>(Images().size());
+}
+
+void ORXFaceImages::FreeAll() {
+    for (auto& [id, image] : Images())
+        delete image;
+    Images().clear();
+}
