@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "platform/framework/orxhgefont.h"
+#include "platform/framework/orxhgegraphics.h"
+#include "platform/win/gbk.h"
+#include "tests/platform/framework/draw_testutil.h"
+
+namespace {
+
+using drawtest::Engine;
+
+class FontTest : public ::testing::Test {
+protected:
+    Engine e;
+    ORXHgeGraphics g;
+    ORXHgeFont font{win::GbkText("宋体"), 14, 0, 0, 0};
+};
+
+TEST_F(FontTest, MeasuresGbkTexts) {
+    const CString two = win::GbkText("你好");
+    const CString four = win::GbkText("你好世界");
+    EXPECT_GT(font.getHeight(), 10);
+    EXPECT_GT(font.getWidth(two), 10);
+    EXPECT_GT(font.getWidth(four), font.getWidth(two) + 10);
+    EXPECT_EQ(font.getWidth(two), font.getWidth(two.str()));
+    EXPECT_EQ(font.getWidth(std::string()), 0);
+
+    // A bigger size measures bigger; any face name gives the same font.
+    ORXHgeFont big("Arial", 24, 0, 0, 0);
+    EXPECT_GT(big.getWidth(two), font.getWidth(two));
+    EXPECT_GT(big.getHeight(), font.getHeight());
+    ORXHgeFont same("anything", 14, 0, 0, 0);
+    EXPECT_EQ(same.getWidth(four), font.getWidth(four));
+    EXPECT_STREQ(ORXHgeFont::GetFontFile("x"), ORXHgeFont::GetFontFile(win::GbkText("宋体")));
+}
+
+TEST_F(FontTest, InvalidGbkShowsAMarkNotNothing) {
+    // 0x80 and 0xFF lead no GBK character; a lone lead byte ends the text.
+    for (const std::string& text :
+         {std::string("\x80"), std::string("\xFF"), std::string("\x81")}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(text[0])));
+        EXPECT_GT(font.getWidth(text), 0);
+        e.frame().clear(Engine::kBackground);
+        font.SetColor(gui::Color(255, 255, 255, 255), -1);
+        font.drawString(&g, text, 50, 50);
+        EXPECT_GT(e.inked(50, 50, 40, 40), 0);
+    }
+    // Each bad byte keeps its own mark.
+    EXPECT_GT(font.getWidth(std::string("a\x80\x80")), font.getWidth(std::string("a\x80")));
+}
+
+TEST_F(FontTest, DrawsInkOnlyWhereTheTextLies) {
+    const CString text = win::GbkText("积分榜");
+    font.SetColor(gui::Color(255, 255, 255, 255), -1);
+    g.pushClipArea(gui::Rectangle(100, 200, 400, 100), true);
+    font.drawString(&g, text, 10, 20, 0);
+    g.popClipArea();
+
+    const Engine::Box box = e.inkBox();
+    ASSERT_FALSE(box.empty());
+    const int w = font.getWidth(text);
+    const int h = font.getHeight();
+    EXPECT_GE(box.x1, 110);
+    EXPECT_GE(box.y1, 220);
+    EXPECT_LT(box.x2, 110 + w);
+    EXPECT_LT(box.y2, 220 + h);
+    EXPECT_GT(box.x2 - box.x1, w / 2);  // ink spans the text, not a corner of it
+    // The colour of the font: white ink, no tint.
+    bool bWhite = false;
+    for (int y = box.y1; y <= box.y2 && !bWhite; ++y)
+        for (int x = box.x1; x <= box.x2; ++x)
+            bWhite = bWhite || e.at(x, y) == 0xFFFFFFFF;
+    EXPECT_TRUE(bWhite);
+}
+
+TEST_F(FontTest, TextIsCutToTheClipArea) {
+    const CString text = win::GbkText("你好世界");
+    font.SetColor(gui::Color(255, 255, 255, 255), -1);
+    g.pushClipArea(gui::Rectangle(100, 100, 10, 100), true);
+    font.drawString(&g, text, 0, 0, 0);
+    g.popClipArea();
+    const Engine::Box box = e.inkBox();
+    ASSERT_FALSE(box.empty());
+    EXPECT_GE(box.x1, 100);
+    EXPECT_LE(box.x2, 109);
+}
+
+TEST_F(FontTest, WithoutItsOwnColourTheGraphicsColourDraws) {
+    g.setColor(gui::Color(255, 0, 0, 255));
+    font.drawString(&g, win::GbkText("红").str(), 10, 10);
+    const Engine::Box box = e.inkBox();
+    ASSERT_FALSE(box.empty());
+    for (int y = box.y1; y <= box.y2; ++y)
+        for (int x = box.x1; x <= box.x2; ++x)
+            EXPECT_EQ(e.at(x, y) & 0x0000FFFF, 0u) << x << "," << y;  // red only
+
+    // Once set, the font's colour wins; its alpha is honoured.
+    e.frame().clear(Engine::kBackground);
+    font.SetColor(gui::Color(0, 0, 255, 128), -1);
+    font.drawString(&g, win::GbkText("蓝").str(), 10, 10);
+    int nMaxBlue = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            EXPECT_EQ(e.at(x, y) & 0x00FFFF00, 0u);
+            nMaxBlue = std::max(nMaxBlue, static_cast<int>(e.at(x, y) & 0xFF));
+        }
+    EXPECT_GT(nMaxBlue, 100);
+    EXPECT_LT(nMaxBlue, 140);
+}
+
+struct AlignCase {
+    int nAlignment;
+    int nAnchorShift;  // where the text's left edge lies, in text widths * 2
+};
+
+TEST_F(FontTest, AlignmentAnchorsTheText) {
+    const CString text = win::GbkText("对齐测试");
+    const int w = font.getWidth(text);
+    font.SetColor(gui::Color(255, 255, 255, 255), -1);
+    g.setFont(&font);
+    for (const AlignCase c :
+         {AlignCase{0, 0}, AlignCase{1, -1}, AlignCase{2, -2}, AlignCase{7, 0}}) {
+        SCOPED_TRACE(c.nAlignment);
+        const int left = 300 + c.nAnchorShift * w / 2;
+        // The font's own alignment and the graphics' drawText agree.
+        for (int pass = 0; pass < 2; ++pass) {
+            e.frame().clear(Engine::kBackground);
+            if (pass == 0)
+                font.drawString(&g, text, 300, 100, c.nAlignment);
+            else
+                g.drawText(text.str(), 300, 100,
+                           static_cast<gui::Graphics::Alignment>(c.nAlignment));
+            const Engine::Box box = e.inkBox();
+            ASSERT_FALSE(box.empty());
+            EXPECT_GE(box.x1, left - 1);
+            EXPECT_LE(box.x1, left + 4);
+            EXPECT_LE(box.x2, left + w);
+        }
+    }
+}
+
+TEST_F(FontTest, StringIndexStepsOverWholeCharacters) {
+    const CString text = win::GbkText("你好");
+    const int w1 = font.getWidth(win::GbkText("你"));
+    EXPECT_EQ(font.getStringIndexAt(text.str(), -5), 0);
+    EXPECT_EQ(font.getStringIndexAt(text.str(), w1 - 1), 2);
+    EXPECT_EQ(font.getStringIndexAt(text.str(), 1000), 4);
+}
+
+TEST_F(FontTest, OtherGraphicsGetNoDrawing) {
+    // A graphics of another kind cannot be drawn into; nothing happens.
+    struct Null : gui::Graphics {
+        void pushClipArea(gui::Rectangle, bool) override {}
+        void popClipArea() override {}
+        void drawImage(const gui::Image*, int, int, bool) override {}
+        void drawImagePart(const gui::Image*, float, float, int, int, int, int, bool) override {}
+        void drawImageEx(const gui::Image*, int, int, float, float, float) override {}
+        void drawLine(int, int, int, int) override {}
+        void drawRectangle(const gui::Rectangle&) override {}
+        void fillRectangle(const gui::Rectangle&) override {}
+        void setColor(const gui::Color&) override {}
+        void setFont(gui::Font*) override {}
+        void drawText(const std::string&, int, int, Alignment) override {}
+    } other;
+    font.drawString(&other, win::GbkText("你好"), 10, 10, 0);
+    font.drawString(nullptr, std::string("x"), 10, 10);
+    EXPECT_TRUE(e.inkBox().empty());
+}
+
+}  // namespace
