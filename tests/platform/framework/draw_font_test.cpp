@@ -9,14 +9,14 @@ namespace {
 
 using drawtest::Engine;
 
-class FontTest : public ::testing::Test {
+class DrawFontTest : public ::testing::Test {
 protected:
     Engine e;
     ORXHgeGraphics g;
     ORXHgeFont font{win::GbkText("宋体"), 14, 0, 0, 0};
 };
 
-TEST_F(FontTest, MeasuresGbkTexts) {
+TEST_F(DrawFontTest, MeasuresGbkTexts) {
     const CString two = win::GbkText("你好");
     const CString four = win::GbkText("你好世界");
     EXPECT_GT(font.getHeight(), 10);
@@ -34,7 +34,7 @@ TEST_F(FontTest, MeasuresGbkTexts) {
     EXPECT_STREQ(ORXHgeFont::GetFontFile("x"), ORXHgeFont::GetFontFile(win::GbkText("宋体")));
 }
 
-TEST_F(FontTest, InvalidGbkShowsAMarkNotNothing) {
+TEST_F(DrawFontTest, InvalidGbkShowsAMarkNotNothing) {
     // 0x80 and 0xFF lead no GBK character; a lone lead byte ends the text.
     for (const std::string& text :
          {std::string("\x80"), std::string("\xFF"), std::string("\x81")}) {
@@ -49,7 +49,7 @@ TEST_F(FontTest, InvalidGbkShowsAMarkNotNothing) {
     EXPECT_GT(font.getWidth(std::string("a\x80\x80")), font.getWidth(std::string("a\x80")));
 }
 
-TEST_F(FontTest, DrawsInkOnlyWhereTheTextLies) {
+TEST_F(DrawFontTest, DrawsInkOnlyWhereTheTextLies) {
     const CString text = win::GbkText("积分榜");
     font.SetColor(gui::Color(255, 255, 255, 255), -1);
     g.pushClipArea(gui::Rectangle(100, 200, 400, 100), true);
@@ -73,7 +73,7 @@ TEST_F(FontTest, DrawsInkOnlyWhereTheTextLies) {
     EXPECT_TRUE(bWhite);
 }
 
-TEST_F(FontTest, TextIsCutToTheClipArea) {
+TEST_F(DrawFontTest, TextIsCutToTheClipArea) {
     const CString text = win::GbkText("你好世界");
     font.SetColor(gui::Color(255, 255, 255, 255), -1);
     g.pushClipArea(gui::Rectangle(100, 100, 10, 100), true);
@@ -85,7 +85,7 @@ TEST_F(FontTest, TextIsCutToTheClipArea) {
     EXPECT_LE(box.x2, 109);
 }
 
-TEST_F(FontTest, WithoutItsOwnColourTheGraphicsColourDraws) {
+TEST_F(DrawFontTest, WithoutItsOwnColourTheGraphicsColourDraws) {
     g.setColor(gui::Color(255, 0, 0, 255));
     font.drawString(&g, win::GbkText("红").str(), 10, 10);
     const Engine::Box box = e.inkBox();
@@ -113,7 +113,7 @@ struct AlignCase {
     int nAnchorShift;  // where the text's left edge lies, in text widths * 2
 };
 
-TEST_F(FontTest, AlignmentAnchorsTheText) {
+TEST_F(DrawFontTest, AlignmentAnchorsTheText) {
     const CString text = win::GbkText("对齐测试");
     const int w = font.getWidth(text);
     font.SetColor(gui::Color(255, 255, 255, 255), -1);
@@ -139,7 +139,7 @@ TEST_F(FontTest, AlignmentAnchorsTheText) {
     }
 }
 
-TEST_F(FontTest, StringIndexStepsOverWholeCharacters) {
+TEST_F(DrawFontTest, StringIndexStepsOverWholeCharacters) {
     const CString text = win::GbkText("你好");
     const int w1 = font.getWidth(win::GbkText("你"));
     EXPECT_EQ(font.getStringIndexAt(text.str(), -5), 0);
@@ -147,7 +147,7 @@ TEST_F(FontTest, StringIndexStepsOverWholeCharacters) {
     EXPECT_EQ(font.getStringIndexAt(text.str(), 1000), 4);
 }
 
-TEST_F(FontTest, OtherGraphicsGetNoDrawing) {
+TEST_F(DrawFontTest, OtherGraphicsGetNoDrawing) {
     // A graphics of another kind cannot be drawn into; nothing happens.
     struct Null : gui::Graphics {
         void pushClipArea(gui::Rectangle, bool) override {}

@@ -19,7 +19,7 @@ constexpr std::uint32_t kBlue = 0xFF0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kMagenta = 0xFFFF00FF;
 
-class GraphicsTest : public ::testing::Test {
+class DrawGraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override { g.setColor(gui::Color(255, 255, 255, 255)); }
 
@@ -43,7 +43,7 @@ protected:
     ORXHgeGraphics g;
 };
 
-TEST_F(GraphicsTest, ClipAreasNestAndMoveTheOrigin) {
+TEST_F(DrawGraphicsTest, ClipAreasNestAndMoveTheOrigin) {
     g.pushClipArea(gui::Rectangle(10, 10, 20, 20), true);
     g.fillRectangle(gui::Rectangle(-50, -50, 500, 500));
     EXPECT_EQ(e.at(10, 10), kWhite);
@@ -83,7 +83,7 @@ TEST_F(GraphicsTest, ClipAreasNestAndMoveTheOrigin) {
     EXPECT_EQ(e.at(701, 501), kBlue);
 }
 
-TEST_F(GraphicsTest, EmptyOrOutsideAreaDrawsNothing) {
+TEST_F(DrawGraphicsTest, EmptyOrOutsideAreaDrawsNothing) {
     // The engine reads a clip of width 0 as the whole frame; ours must not.
     for (const gui::Rectangle& area :
          {gui::Rectangle(10, 10, 0, 10), gui::Rectangle(10, 10, 10, 0),
@@ -96,7 +96,7 @@ TEST_F(GraphicsTest, EmptyOrOutsideAreaDrawsNothing) {
     EXPECT_TRUE(e.inkBox().empty());
 }
 
-TEST_F(GraphicsTest, ShapesAndColourAlpha) {
+TEST_F(DrawGraphicsTest, ShapesAndColourAlpha) {
     g.drawRectangle(gui::Rectangle(10, 10, 5, 4));
     EXPECT_EQ(e.at(10, 10), kWhite);
     EXPECT_EQ(e.at(14, 13), kWhite);
@@ -119,7 +119,7 @@ TEST_F(GraphicsTest, ShapesAndColourAlpha) {
     EXPECT_EQ(e.at(40, 40), kRed);
 }
 
-TEST_F(GraphicsTest, ImagesWholePartAndScaled) {
+TEST_F(DrawGraphicsTest, ImagesWholePartAndScaled) {
     const std::string path = MakeImage();
     ORXHgeImage keyed(path.c_str(), true);
     ORXHgeImage raw(path.c_str(), false);
@@ -166,7 +166,7 @@ TEST_F(GraphicsTest, ImagesWholePartAndScaled) {
     g.popClipArea();
 }
 
-TEST_F(GraphicsTest, MissingImageIsEmptyAndDrawsNothing) {
+TEST_F(DrawGraphicsTest, MissingImageIsEmptyAndDrawsNothing) {
     ORXHgeImage missing(dir.file("nothing_here.png").c_str(), true);
     EXPECT_TRUE(missing.IsEmpty());
     EXPECT_EQ(missing.getWidth(), 0);
@@ -181,7 +181,7 @@ TEST_F(GraphicsTest, MissingImageIsEmptyAndDrawsNothing) {
     EXPECT_TRUE(e.inkBox().empty());
 }
 
-TEST_F(GraphicsTest, ImageLoaderGivesFrameworkImages) {
+TEST_F(DrawGraphicsTest, ImageLoaderGivesFrameworkImages) {
     const std::string path = MakeImage();
     ORXImageLoader::Install();
     ASSERT_EQ(gui::Image::getImageLoader(), ORXImageLoader::GetInstance());
