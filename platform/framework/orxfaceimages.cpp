@@ -5,8 +5,9 @@
 #include "platform/framework/orxhgeimage.h"
 
 std::map<DWORD, ORXHgeImage*>& ORXFaceImages::Images() {
-    static std::map<DWORD, ORXHgeImage*> images;
-    return images;
+    // Never destroyed: the images outlive every view and stay reachable.
+    static auto* images = new std::map<DWORD, ORXHgeImage*>();
+    return *images;
 }
 
 ORXHgeImage* ORXFaceImages::Get(DWORD dwFaceID) {

@@ -19,7 +19,8 @@ constexpr std::size_t kMaxMasks = 256;
 
 // Opened fonts by (size, style), kept until exit.
 TTF_Font* OpenShared(int nSize, int nStyle) {
-    static std::map<std::pair<int, int>, TTF_Font*> fonts;
+    // Never destroyed, so the fonts stay reachable until exit.
+    static auto& fonts = *new std::map<std::pair<int, int>, TTF_Font*>();
     static bool bTriedInit = false;
     const auto key = std::make_pair(nSize, nStyle);
     if (auto it = fonts.find(key); it != fonts.end())
