@@ -128,8 +128,11 @@ TEST(DrawMusicListTest, ReadsTheFilesOfTheBackMusicRoot) {
 }
 
 TEST(DrawMusicListTest, TheGeneratedListNamesMusic) {
-    // The game data is generated into the build folder, the parent of ours.
-    const auto files = ORXMusicList::Load("../Kivora/config/backmusic.xml");
+    // The game data is generated into the build folder, where ctest runs us
+    // (or its parent, when run from the tests folder).
+    auto files = ORXMusicList::Load("Kivora/config/backmusic.xml");
+    if (files.empty())
+        files = ORXMusicList::Load("../Kivora/config/backmusic.xml");
     if (files.empty())
         GTEST_SKIP() << "no generated game data";
     EXPECT_EQ(files.front(), "Kivora/Sounds/music/back1.mp3");
