@@ -151,7 +151,8 @@ TEST_F(GameFrameTest, ViewServicesWithoutWidgets) {
     testframe::PlayView view(log);
     EXPECT_EQ(view.GetUserInfo(2), nullptr);  // not handed to a dialog
     EXPECT_EQ(view.GetUserTimer(2), 0);
-    EXPECT_EQ(view.GetFaceImg(3), nullptr);
+    ASSERT_NE(view.GetFaceImg(3), nullptr);
+    EXPECT_EQ(view.GetFaceImg(3), view.GetFaceImg(19));  // loaded once, ids wrap at 16
     EXPECT_EQ(CGlobalUnits::GetTopWindow(), nullptr);
     EXPECT_TRUE(view.IsObjectValid());
     EXPECT_EQ(view.QueryInterface("IGameFrameView", 1), static_cast<IGameFrameView*>(&view));
