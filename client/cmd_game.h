@@ -244,3 +244,8 @@ void UnpackBoard(const BYTE byPacked[BOARD_CELLS], BYTE byChess[BOARD_CELLS],
 BYTE PackCell(BYTE byKind, BYTE byItem);
 void PackBoard(const BYTE byChess[BOARD_CELLS], const BYTE byItems[BOARD_CELLS],
                BYTE byPacked[BOARD_CELLS]);
+
+// Command ids of the table's buttons.
+constexpr int BTN_START = 100;  // Start, and the score panel's continue
+constexpr int BTN_CLOSE = 101;  // the score panel's exit
+constexpr int BTN_ITEM_FIRST = 110;  // item buttons: BTN_ITEM_FIRST + item kind
