@@ -9,27 +9,13 @@
 #include <vector>
 
 #include "client/matchrules.h"
+#include "tests/client/boardreference.h"
 
 namespace {
 
-using Board = std::array<BYTE, 64>;
-
-bool InLine(const Board& b, int c, int r) {
-    const BYTE v = b[r * 8 + c];
-    int n = 1;
-    for (int k = c - 1; k >= 0 && b[r * 8 + k] == v; --k)
-        ++n;
-    for (int k = c + 1; k < 8 && b[r * 8 + k] == v; ++k)
-        ++n;
-    if (n >= 3)
-        return true;
-    n = 1;
-    for (int k = r - 1; k >= 0 && b[k * 8 + c] == v; --k)
-        ++n;
-    for (int k = r + 1; k < 8 && b[k * 8 + c] == v; ++k)
-        ++n;
-    return n >= 3;
-}
+using boardref::Board;
+using boardref::InLine;
+using boardref::RandomLineFreeBoard;
 
 // Tries the 112 swaps of neighbouring cells in row-major order.
 bool BruteForceMove(Board b) {
@@ -64,22 +50,6 @@ bool BruteForceLines(const Board& b, BYTE mask[64]) {
         }
     }
     return found;
-}
-
-Board RandomLineFreeBoard(std::mt19937& rng) {
-    Board b;
-    std::uniform_int_distribution<int> kind(0, 6);
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            BYTE v;
-            do {
-                v = static_cast<BYTE>(kind(rng));
-            } while ((c >= 2 && b[r * 8 + c - 1] == v && b[r * 8 + c - 2] == v) ||
-                     (r >= 2 && b[(r - 1) * 8 + c] == v && b[(r - 2) * 8 + c] == v));
-            b[r * 8 + c] = v;
-        }
-    }
-    return b;
 }
 
 constexpr size_t kPool = 256;
