@@ -1,18 +1,62 @@
 #include "platform/framework/gameframeapp.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <chrono>
+#include <string>
 #include <thread>
 
+#include "gui/src/graphics.h"
 #include "platform/framework/chatwiew.h"
 #include "platform/framework/gameframedlg.h"
+#include "platform/framework/orxfocushandler.h"
 #include "platform/framework/orxgameframeview.h"
+#include "platform/framework/orxhgeanimation.h"
+#include "platform/framework/orxhgegraphics.h"
+#include "platform/framework/orxhgewindow.h"
+#include "platform/hge/hge.h"
+#include "platform/win/gbk.h"
 #include "platform/win/programclock.h"
 #include "platform/win/wnd.h"
 
-CGameFrameApp::CGameFrameApp() = default;
+namespace {
+
+constexpr std::uint32_t kClearColour = 0xFF000000;
+
+// Draws one root window in its own area.
+void DrawRoot(gui::Graphics* pGraphics, ORXHgeWindow* pWindow) {
+    if (pWindow == nullptr || !pWindow->isVisible())
+        return;
+    pGraphics->pushClipArea(pWindow->getDimension(), true);
+    pWindow->draw(pGraphics);
+    pWindow->drawExLayer(pGraphics);
+    pGraphics->popClipArea();
+}
+
+// The engine's window: the engine opens one SDL window and keeps it to
+// itself, so look it up among SDL's windows.
+SDL_Window* EngineWindow() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return nullptr;
+    for (Uint32 id = 1; id < 64; ++id) {
+        if (SDL_Window* pWindow = SDL_GetWindowFromID(id))
+            return pWindow;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CGameFrameApp::CGameFrameApp()
+    : m_pHge(hgeCreate(HGE_VERSION)),
+      m_pInput(std::make_unique<ORXInputDispatcher>(&m_pHge->Input_GetState(),
+                                                    &ORXHgeWindow::GetFrameFocusHandler())) {}
 
 CGameFrameApp::~CGameFrameApp() {
     Cleanup();
+    m_pEngineGraphics.reset();
+    m_pHge->Release();
 }
 
 CGameFrameApp* CGameFrameApp::GetInstance() {
@@ -40,12 +84,38 @@ BOOL CGameFrameApp::InitInstance() {
 
     if (m_pGamePeer != nullptr)
         m_pGameFrameDlg->AttachGamePeer(m_pGamePeer);
+
+    m_uLastClock = win::ProgramClock::Now();
+    m_uStepRemainder = 0;
+    m_uLogicSteps = 0;
+    m_uDrawnFrames = 0;
     return TRUE;
 }
 
+void CGameFrameApp::ShowMainWindowTitle() {
+    if (m_pMainWnd == nullptr)
+        return;
+    const std::string strTitle = win::GbkToUtf8(m_pMainWnd->GetWindowText().GetString());
+    m_pHge->System_SetState(HGE_TITLE, strTitle.c_str());
+    const std::string strIcon = win::IconImagePath(m_pMainWnd->GetIcon(TRUE));
+    SDL_Window* pWindow = EngineWindow();
+    if (strIcon.empty() || pWindow == nullptr)
+        return;
+    if (SDL_Surface* pIcon = IMG_Load(strIcon.c_str())) {
+        SDL_SetWindowIcon(pWindow, pIcon);
+        SDL_FreeSurface(pIcon);
+    }
+}
+
 int CGameFrameApp::Run() {
+    m_pHge->System_SetState(HGE_SCREENWIDTH, kWindowWidth);
+    m_pHge->System_SetState(HGE_SCREENHEIGHT, kWindowHeight);
+    m_pHge->System_Initiate();
+    ShowMainWindowTitle();
+
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    Clock::time_point next = last;
     while (IsMainWindowOpen()) {
         const Clock::time_point now = Clock::now();
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - last);
@@ -53,7 +123,11 @@ int CGameFrameApp::Run() {
         last += elapsed;
         win::ProgramClock::Advance(static_cast<std::uint64_t>(elapsed.count()));
         RunFrameTurn();
-        std::this_thread::sleep_until(now + std::chrono::milliseconds(kFrameMilliseconds));
+        // Pace on a fixed schedule; after a stall start it afresh.
+        next += std::chrono::milliseconds(kFrameMilliseconds);
+        if (next < now)
+            next = now + std::chrono::milliseconds(kFrameMilliseconds);
+        std::this_thread::sleep_until(next);
     }
     return ExitInstance();
 }
@@ -78,6 +152,8 @@ void CGameFrameApp::RunFrameTurn() {
     if (pDlg == nullptr || !IsMainWindowOpen())
         return;
     pDlg->BeginFrameTurn();
+    // 0. Input.
+    PollEvents();
     // 1. Game messages, both ways.
     pDlg->DeliverChannel();
     // 2. Posted window messages (a WM_CLOSE closes the main window here).
@@ -86,7 +162,82 @@ void CGameFrameApp::RunFrameTurn() {
     win::FireDueTimers();
     // 4. Game timers.
     pDlg->TickGameTimers();
-    // The widget layer adds input, logic and drawing here.
+    ORXHgeWindow::FireDueTimers();
+    if (!IsMainWindowOpen())
+        return;
+    // 5. Logic at a fixed rate, then one drawing.
+    const int nSteps = LogicStepsDue();
+    for (int i = 0; i < nSteps && IsMainWindowOpen(); ++i)
+        LogicStep();
+    if (IsMainWindowOpen())
+        Present();
+}
+
+void CGameFrameApp::PollEvents() {
+    m_pInput->ClearRoots();
+    m_pInput->AddRoot(&ORXHgeWindow::GetTopWindow(), true);
+    if (m_pGameFrameDlg != nullptr)
+        m_pInput->AddRoot(m_pGameFrameDlg->GetOrxGameView(), false);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            if (IsMainWindowOpen())
+                m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
+            continue;
+        }
+        m_pInput->FeedEvent(event);
+    }
+}
+
+int CGameFrameApp::LogicStepsDue() {
+    const std::uint64_t uNow = win::ProgramClock::Now();
+    if (uNow < m_uLastClock) {  // the clock was reset
+        m_uLastClock = uNow;
+        m_uStepRemainder = 0;
+    }
+    // In units of 1/(1000 x steps per second) s, so 60 steps a second are exact.
+    m_uStepRemainder += (uNow - m_uLastClock) * kLogicStepsPerSecond;
+    m_uLastClock = uNow;
+    std::uint64_t uSteps = m_uStepRemainder / 1000;
+    m_uStepRemainder %= 1000;
+    if (uSteps > static_cast<std::uint64_t>(kMaxLogicSteps))
+        uSteps = kMaxLogicSteps;
+    return static_cast<int>(uSteps);
+}
+
+void CGameFrameApp::LogicStep() {
+    ORXHgeAnimation::UpdateAll();
+    if (CORXGameFrameView* pView = m_pGameFrameDlg->GetOrxGameView())
+        pView->logic();
+    ORXHgeWindow::GetTopWindow().logic();
+    ++m_uLogicSteps;
+    // What this step polled is not reported again.
+    m_pHge->Input_GetState().beginFrame();
+}
+
+void CGameFrameApp::DrawFrame(gui::Graphics* pGraphics) {
+    if (m_pGameFrameDlg != nullptr)
+        DrawRoot(pGraphics, m_pGameFrameDlg->GetOrxGameView());
+    DrawRoot(pGraphics, &ORXHgeWindow::GetTopWindow());
+}
+
+void CGameFrameApp::Present() {
+    if (m_pGraphics != nullptr) {
+        DrawFrame(m_pGraphics);
+        ++m_uDrawnFrames;
+        return;
+    }
+    if (!m_pEngineGraphics)
+        m_pEngineGraphics = std::make_unique<ORXHgeGraphics>();
+    m_pHge->Gfx_BeginScene();
+    m_pHge->Gfx_Clear(kClearColour);
+    m_pEngineGraphics->beginDraw();
+    DrawFrame(m_pEngineGraphics.get());
+    m_pEngineGraphics->endDraw();
+    m_pHge->Gfx_EndScene();
+    ++m_uDrawnFrames;
 }
 
 int CGameFrameApp::RunFrames(int nCount, UINT uMsPerFrame) {

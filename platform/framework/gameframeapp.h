@@ -1,17 +1,45 @@
 #pragma once
 // The framework's application: creates the game dialog through the game's
-// factory, calls its set-up hooks and runs the frame loop.
+// factory, calls its set-up hooks and runs the frame loop of the table
+// window (1024 x 768).
+//
+// One turn of the loop: input (SDL events, when a window is open, into the
+// engine's input state and the input dispatcher), game messages, posted
+// window messages, window timers (CWnd and framework windows), game timers,
+// then the logic steps due, then one drawing of the game view and, over it,
+// the top window, presented by the engine.
+//
+// Logic runs at a fixed kLogicStepsPerSecond of the program clock: a turn
+// runs as many steps as the clock has moved on, at most kMaxLogicSteps (the
+// rest is dropped, so a stall does not replay for seconds). A step moves the
+// animations, runs the game view's logic and the top window's, then starts
+// a new input frame, so a key press is reported by Input_GetKey in one step
+// only; input that arrives in a turn without a step waits for the next step.
+#include <cstdint>
+#include <memory>
+
+#include "platform/framework/orxinputdispatcher.h"
 #include "platform/win/types.h"
 #include "platform/win/winapp.h"
 
+namespace gui {
+class Graphics;
+}
 class CChatWiew;
 class CGameFrameDlg;
+class HGE;
 class IGamePeer;
+class ORXHgeGraphics;
 
 class CGameFrameApp : public CWinApp {
 public:
     // Real-time turns of Run, about 60 a second.
     static constexpr UINT kFrameMilliseconds = 16;
+    static constexpr int kWindowWidth = 1024;
+    static constexpr int kWindowHeight = 768;
+    static constexpr int kLogicStepsPerSecond = 60;
+    // Steps one turn runs at most: one and a few to catch up.
+    static constexpr int kMaxLogicSteps = 5;
 
     CGameFrameApp();
     ~CGameFrameApp() override;
@@ -25,7 +53,10 @@ public:
     // attached and sends the seats and the scene, which reach the dialog in
     // the first turn of the frame loop. False when a step fails.
     BOOL InitInstance() override;
-    // Turns of the frame loop on real time until the main window closes, then
+    // Opens the engine's window with the main window's title and icon, then
+    // turns of the frame loop on real time (about 60 a second, sleeping
+    // between them) until the main window is destroyed or the engine's
+    // window is closed (which sends WM_CLOSE to the main window); then
     // ExitInstance.
     int Run() override;
     // Lets go of the peer and destroys the chat panel and the dialog.
@@ -47,8 +78,33 @@ public:
     // The game's factory hook.
     virtual CGameFrameDlg* CreateGameDlg() = 0;
 
+    ORXInputDispatcher& GetInputDispatcher() { return *m_pInput; }
+    // Drawing goes to this graphics instead of the engine frame (tests);
+    // null for the engine frame again.
+    void SetGraphics(gui::Graphics* pGraphics) { m_pGraphics = pGraphics; }
+    // Logic steps and drawn frames since InitInstance.
+    std::uint64_t GetLogicSteps() const { return m_uLogicSteps; }
+    std::uint64_t GetDrawnFrames() const { return m_uDrawnFrames; }
+    // Draws the game view, then the top window over it.
+    void DrawFrame(gui::Graphics* pGraphics);
+    // Shows the main window's title and icon on the engine's window.
+    void ShowMainWindowTitle();
+
 private:
     void Cleanup();
+    void PollEvents();
+    int LogicStepsDue();
+    void LogicStep();
+    void Present();
+
+    HGE* m_pHge;
+    std::unique_ptr<ORXInputDispatcher> m_pInput;
+    std::unique_ptr<ORXHgeGraphics> m_pEngineGraphics;
+    gui::Graphics* m_pGraphics = nullptr;
+    std::uint64_t m_uLastClock = 0;
+    std::uint64_t m_uStepRemainder = 0;  // ms x steps per second
+    std::uint64_t m_uLogicSteps = 0;
+    std::uint64_t m_uDrawnFrames = 0;
 
     CGameFrameDlg* m_pGameFrameDlg = nullptr;
     CChatWiew* m_pChatWiew = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/framework/globalunits.h"
 
+#include "platform/framework/orxhgewindow.h"
 #include "platform/framework/orxsoundplayer.h"
 
 namespace {
@@ -10,7 +11,7 @@ std::vector<CGlobalUnits::PlayedSound>& Played() {
 }  // namespace
 
 ORXHgeWindow* CGlobalUnits::GetTopWindow() {
-    return nullptr;
+    return &ORXHgeWindow::GetTopWindow();
 }
 
 bool CGlobalUnits::PlayHgeSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream) {

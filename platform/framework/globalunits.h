@@ -18,8 +18,8 @@ public:
         bool bGameSound;  // through the dialog's PlayHgeGameSound
     };
 
-    // The top window, parent of the table's animations and buttons. Null
-    // until the framework's windows exist.
+    // The top window, parent of the table's animations and buttons; drawn
+    // over the game view. Never null; it lives until exit.
     static ORXHgeWindow* GetTopWindow();
 
     // Plays a sound file whatever the game-sound switch says, through the

@@ -153,7 +153,7 @@ TEST_F(GameFrameTest, ViewServicesWithoutWidgets) {
     EXPECT_EQ(view.GetUserTimer(2), 0);
     ASSERT_NE(view.GetFaceImg(3), nullptr);
     EXPECT_EQ(view.GetFaceImg(3), view.GetFaceImg(19));  // loaded once, ids wrap at 16
-    EXPECT_EQ(CGlobalUnits::GetTopWindow(), nullptr);
+    EXPECT_NE(CGlobalUnits::GetTopWindow(), nullptr);
     EXPECT_TRUE(view.IsObjectValid());
     EXPECT_EQ(view.QueryInterface("IGameFrameView", 1), static_cast<IGameFrameView*>(&view));
     EXPECT_EQ(view.QueryInterface("IGameFrameView", 2), nullptr);
