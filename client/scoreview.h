@@ -34,8 +34,7 @@ public:
     int GetPanelIndex(WORD wChairID) const;
     void DrawCenterText(gui::Graphics* pGraphics, ORXHgeFont* pFont, CString& strText,
                         CRect& rcCell);
-    void DrawRankNumber(gui::Graphics* pGraphics, WORD wRank, ORXHgeImage* pImage, int x,
-                        int y);
+    void DrawRankNumber(gui::Graphics* pGraphics, WORD wRank, ORXHgeImage* pImage, int x, int y);
     void Reset();
 
     CPoint m_ptOrigin;
