@@ -174,6 +174,9 @@ void CGameFrameApp::RunFrameTurn() {
 }
 
 void CGameFrameApp::PollEvents() {
+    // Commands of windows without their own handler go to the view driven.
+    if (CORXGameFrameView* pView = m_pGameFrameDlg->GetOrxGameView())
+        ORXHgeWindow::SetCommandTarget(pView);
     m_pInput->ClearRoots();
     m_pInput->AddRoot(&ORXHgeWindow::GetTopWindow(), true);
     if (m_pGameFrameDlg != nullptr)

@@ -2,6 +2,7 @@
 // Helpers of the widget tests: a widget that records its mouse and key
 // events, a game view that records its hooks, and a dispatcher over the
 // engine's input state with the top window and a view as roots.
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -109,7 +110,7 @@ public:
     std::vector<UINT> timers;
     std::vector<std::string> keys;
     std::vector<Seen> seen;
-    void (*onTimer)(UINT) = nullptr;
+    std::function<void(UINT)> onTimer;
 };
 
 // The engine's input state, the top window and a view as the frame loop
