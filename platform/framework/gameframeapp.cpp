@@ -1,7 +1,6 @@
 #include "platform/framework/gameframeapp.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <string>
@@ -32,18 +31,6 @@ void DrawRoot(gui::Graphics* pGraphics, ORXHgeWindow* pWindow) {
     pWindow->draw(pGraphics);
     pWindow->drawExLayer(pGraphics);
     pGraphics->popClipArea();
-}
-
-// The engine's window: the engine opens one SDL window and keeps it to
-// itself, so look it up among SDL's windows.
-SDL_Window* EngineWindow() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-        return nullptr;
-    for (Uint32 id = 1; id < 64; ++id) {
-        if (SDL_Window* pWindow = SDL_GetWindowFromID(id))
-            return pWindow;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -98,13 +85,7 @@ void CGameFrameApp::ShowMainWindowTitle() {
     const std::string strTitle = win::GbkToUtf8(m_pMainWnd->GetWindowText().GetString());
     m_pHge->System_SetState(HGE_TITLE, strTitle.c_str());
     const std::string strIcon = win::IconImagePath(m_pMainWnd->GetIcon(TRUE));
-    SDL_Window* pWindow = EngineWindow();
-    if (strIcon.empty() || pWindow == nullptr)
-        return;
-    if (SDL_Surface* pIcon = IMG_Load(strIcon.c_str())) {
-        SDL_SetWindowIcon(pWindow, pIcon);
-        SDL_FreeSurface(pIcon);
-    }
+    m_pHge->System_SetState(HGE_ICON, strIcon.c_str());
 }
 
 int CGameFrameApp::Run() {

@@ -100,6 +100,7 @@ struct HGE::Impl {
     int screenWidth = 800;
     int screenHeight = 600;
     std::string title = "HGE";
+    std::string icon;
 
     hgeFrame frame{800, 600};
     hgeInputState input;
@@ -240,6 +241,25 @@ struct HGE::Impl {
         }
     }
 
+    // Sets the window's icon from the icon file, once both exist.
+    void applyIcon() {
+        if (window == nullptr || icon.empty()) {
+            return;
+        }
+        std::vector<unsigned char> data;
+        if (!source(icon.c_str(), 0, data, "icon")) {
+            return;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        SDL_Surface* image = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+        if (image == nullptr) {
+            std::fprintf(stderr, "hge: cannot load icon '%s': %s\n", icon.c_str(), IMG_GetError());
+            return;
+        }
+        SDL_SetWindowIcon(window, image);
+        SDL_FreeSurface(image);
+    }
+
     bool createScreenTexture() {
         destroyScreenTexture();
         screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -341,6 +361,7 @@ bool HGE::System_Initiate() {
         return false;
     }
     SDL_ShowCursor(d.hideMouse ? SDL_DISABLE : SDL_ENABLE);
+    d.applyIcon();
     d.quit = false;
     return true;
 }
@@ -397,6 +418,9 @@ void HGE::System_SetState(hgeStringState state, const char* value) {
         if (d.window != nullptr) {
             SDL_SetWindowTitle(d.window, d.title.c_str());
         }
+    } else if (state == HGE_ICON) {
+        d.icon = value != nullptr ? value : "";
+        d.applyIcon();
     }
 }
 
@@ -423,7 +447,13 @@ int HGE::System_GetState(hgeIntState state) const {
 }
 
 const char* HGE::System_GetState(hgeStringState state) const {
-    return state == HGE_TITLE ? impl->title.c_str() : "";
+    switch (state) {
+        case HGE_TITLE:
+            return impl->title.c_str();
+        case HGE_ICON:
+            return impl->icon.c_str();
+    }
+    return "";
 }
 
 bool HGE::System_ProcessEvents() {

@@ -42,6 +42,7 @@ enum hgeIntState {
 
 enum hgeStringState {
     HGE_TITLE = 40,  // window title, UTF-8 (default "HGE")
+    HGE_ICON,        // image file of the window icon (packs first), empty for none
 };
 
 // Key codes: the Windows virtual-key numbering.

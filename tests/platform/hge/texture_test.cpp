@@ -265,6 +265,9 @@ TEST_F(SystemTest, WindowOnOffscreenDriver) {
         GTEST_SKIP() << "no video driver";
     }
     hge->System_SetState(HGE_HIDEMOUSE, true);
+    // A missing icon file leaves the window as it is.
+    hge->System_SetState(HGE_ICON, "no-such-icon.png");
+    EXPECT_STREQ(hge->System_GetState(HGE_ICON), "no-such-icon.png");
     EXPECT_TRUE(hge->System_ProcessEvents());
     ASSERT_TRUE(hge->Gfx_BeginScene());
     hge->Gfx_Clear(0xFF102030u);
