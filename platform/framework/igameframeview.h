@@ -11,4 +11,7 @@ public:
 
 protected:
     ~IGameFrameView() = default;
+
+    // QueryInterface of a frame view: itself as either interface it offers.
+    void* QueryFrameView(const char* pszInterface, DWORD dwQueryVer);
 };

@@ -1,6 +1,5 @@
 #include "platform/framework/orxgameframeview.h"
 
-#include <cstring>
 #include <string>
 
 #include "gui/src/graphics.h"
@@ -161,12 +160,5 @@ bool CORXGameFrameView::IsObjectValid() {
 }
 
 void* CORXGameFrameView::QueryInterface(const char* pszInterface, DWORD dwQueryVer) {
-    if (pszInterface == nullptr || dwQueryVer > IGameFrameView::kVersion)
-        return nullptr;
-    if (std::strcmp(pszInterface, "IGameFrameView") == 0) {
-        return static_cast<IGameFrameView*>(this);
-    }
-    if (std::strcmp(pszInterface, "IUnknownEx") == 0)
-        return static_cast<IUnknownEx*>(this);
-    return nullptr;
+    return QueryFrameView(pszInterface, dwQueryVer);
 }
