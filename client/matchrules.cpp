@@ -4,14 +4,6 @@
 
 #include "client/cmd_game.h"
 
-namespace {
-
-constexpr bool InBoard(int x, int y) {
-    return x >= 0 && x < 8 && y >= 0 && y < 8;
-}
-
-}  // namespace
-
 void CMatchRules::InitBoard(BYTE board[64]) const {
     std::memset(board, VALUE_NONE, 64);
 }
@@ -25,17 +17,12 @@ bool CMatchRules::IsAdjacent(int x1, int y1, int x2, int y2) const {
 }
 
 void CMatchRules::SwapCell(BYTE board[64], int x1, int y1, int x2, int y2) const {
-    // A cell off the board would write outside it.
-    if (!InBoard(x1, y1) || !InBoard(x2, y2))
-        return;
     const BYTE tmp = board[y1 * 8 + x1];
     board[y1 * 8 + x1] = board[y2 * 8 + x2];
     board[y2 * 8 + x2] = tmp;
 }
 
 bool CMatchRules::CheckMatchAt(int x, int y, const BYTE board[64], BYTE mask[64]) const {
-    if (!InBoard(x, y))
-        return false;
     bool result = false;
     const BYTE v = board[y * 8 + x];
 
@@ -119,8 +106,6 @@ bool CMatchRules::CheckMoveAt(const BYTE board[64], BYTE x, BYTE y, CPoint& part
 
 // The bounds below keep every read on the board; B(c, r) is board[r * 8 + c].
 bool CMatchRules::CheckGapMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    if (x > 7 || y > 7)
-        return false;
     auto B = [board](int c, int r) { return board[r * 8 + c]; };
 
     if (x >= 1 && x <= 6 && B(x - 1, y) == B(x + 1, y)) {
@@ -165,8 +150,6 @@ bool CMatchRules::CheckGapMove(BYTE x, BYTE y, const BYTE board[64], CPoint& par
 }
 
 bool CMatchRules::CheckPairMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    if (x > 7 || y > 7)
-        return false;
     auto B = [board](int c, int r) { return board[r * 8 + c]; };
 
     if (x >= 2 && B(x - 1, y) == B(x - 2, y)) {

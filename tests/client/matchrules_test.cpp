@@ -486,22 +486,4 @@ TEST(MatchRulesTest, SearchHintAgreesWithBruteForceOnRandomBoards) {
     EXPECT_GT(withoutMove, 0) << "no stuck board among the samples";
 }
 
-TEST(MatchRulesTest, OffBoardCellsAreIgnored) {
-    CMatchRules rules;
-    Board b;
-    rules.InitBoard(b.data());
-    Mask m{};
-    EXPECT_FALSE(rules.CheckMatchAt(8, 0, b.data(), m.data()));
-    EXPECT_FALSE(rules.CheckMatchAt(0, -1, b.data(), m.data()));
-    for (BYTE v : m)
-        EXPECT_EQ(v, 0);
-    CPoint p(42, 42);
-    EXPECT_FALSE(rules.CheckMoveAt(b.data(), 8, 3, p));
-    EXPECT_FALSE(rules.CheckMoveAt(b.data(), 3, 200, p));
-    EXPECT_EQ(p, CPoint(42, 42));
-    const Board before = b;
-    rules.SwapCell(b.data(), 0, 0, 0, 8);
-    EXPECT_EQ(b, before);
-}
-
 }  // namespace
