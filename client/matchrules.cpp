@@ -23,47 +23,32 @@ void CMatchRules::SwapCell(BYTE board[64], int x1, int y1, int x2, int y2) const
 }
 
 bool CMatchRules::CheckMatchAt(int x, int y, const BYTE board[64], BYTE mask[64]) const {
-    bool result = false;
     const BYTE v = board[y * 8 + x];
-
-    BYTE tmpW[8] = {};
-    tmpW[x] = 1;
-    int count = 1;
-    for (int k = x - 1; k >= 0 && board[y * 8 + k] == v; --k) {
-        ++count;
-        tmpW[k] = 1;
-    }
-    for (int k = x + 1; k <= 7 && board[y * 8 + k] == v; ++k) {
-        ++count;
-        tmpW[k] = 1;
-    }
-    if (count > 2) {
-        result = true;
-        for (int k = 0; k < 8; ++k) {
-            if (tmpW[k])
-                mask[y * 8 + k] = 1;
+    // Marks the run of v through (x, y) along one line: `at` is the place of
+    // (x, y) on the line, cell(k) the board index of the line's k-th cell.
+    auto markRun = [&](int at, auto cell) {
+        BYTE tmp[8] = {};
+        tmp[at] = 1;
+        int count = 1;
+        for (int k = at - 1; k >= 0 && board[cell(k)] == v; --k) {
+            ++count;
+            tmp[k] = 1;
         }
-    }
-
-    BYTE tmpH[8] = {};
-    tmpH[y] = 1;
-    count = 1;
-    for (int k = y - 1; k >= 0 && board[k * 8 + x] == v; --k) {
-        ++count;
-        tmpH[k] = 1;
-    }
-    for (int k = y + 1; k <= 7 && board[k * 8 + x] == v; ++k) {
-        ++count;
-        tmpH[k] = 1;
-    }
-    if (count > 2) {
-        result = true;
-        for (int k = 0; k < 8; ++k) {
-            if (tmpH[k])
-                mask[k * 8 + x] = 1;
+        for (int k = at + 1; k <= 7 && board[cell(k)] == v; ++k) {
+            ++count;
+            tmp[k] = 1;
         }
-    }
-    return result;
+        if (count <= 2)
+            return false;
+        for (int k = 0; k < 8; ++k) {
+            if (tmp[k])
+                mask[cell(k)] = 1;
+        }
+        return true;
+    };
+    const bool row = markRun(x, [y](int k) { return y * 8 + k; });
+    const bool column = markRun(y, [x](int k) { return k * 8 + x; });
+    return row || column;
 }
 
 bool CMatchRules::FindAllMatches(const BYTE board[64], BYTE mask[64]) const {
