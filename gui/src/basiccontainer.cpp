@@ -82,66 +82,55 @@ void BasicContainer::moveToBottom(Widget* widget) {
     mChildren.push_front(widget);
 }
 
-void BasicContainer::focusNext() {
-    auto focused = std::find_if(mChildren.begin(), mChildren.end(),
-                                [](const Widget* widget) { return widget->isFocused(); });
-    if (focused == mChildren.end()) {
-        // Nothing focused: the front child is not examined and the search does not wrap.
-        if (mChildren.empty()) {
-            return;
-        }
-        for (auto it = std::next(mChildren.begin()); it != mChildren.end(); ++it) {
-            if ((*it)->isFocusable()) {
-                (*it)->requestFocus();
-                return;
-            }
-        }
-        return;
-    }
+namespace {
 
-    auto it = std::next(focused);
-    for (;;) {
-        if (it == mChildren.end()) {
-            it = mChildren.begin();
+// Gives the focus to the first focusable child after the focused one, in the
+// order of [begin, end), wrapping round; false when no child is focused.
+template <typename It>
+bool focusAfterFocused(It begin, It end) {
+    const It focused =
+        std::find_if(begin, end, [](const Widget* widget) { return widget->isFocused(); });
+    if (focused == end) {
+        return false;
+    }
+    for (It it = std::next(focused);; ++it) {
+        if (it == end) {
+            it = begin;
         }
         if (it == focused) {
-            return;
+            return true;
         }
         if ((*it)->isFocusable()) {
             (*it)->requestFocus();
-            return;
+            return true;
         }
-        ++it;
     }
 }
 
-void BasicContainer::focusPrevious() {
-    auto focused = std::find_if(mChildren.rbegin(), mChildren.rend(),
-                                [](const Widget* widget) { return widget->isFocused(); });
-    if (focused == mChildren.rend()) {
-        // Nothing focused: search every child from the back to the front.
-        for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it) {
-            if ((*it)->isFocusable()) {
-                (*it)->requestFocus();
-                return;
-            }
-        }
+// Gives the focus to the first focusable child of [begin, end).
+template <typename It>
+void focusFirstFocusable(It begin, It end) {
+    const It it =
+        std::find_if(begin, end, [](const Widget* widget) { return widget->isFocusable(); });
+    if (it != end) {
+        (*it)->requestFocus();
+    }
+}
+
+}  // namespace
+
+void BasicContainer::focusNext() {
+    if (focusAfterFocused(mChildren.begin(), mChildren.end()) || mChildren.empty()) {
         return;
     }
+    // Nothing focused: the front child is not examined and the search does not wrap.
+    focusFirstFocusable(std::next(mChildren.begin()), mChildren.end());
+}
 
-    auto it = std::next(focused);
-    for (;;) {
-        if (it == mChildren.rend()) {
-            it = mChildren.rbegin();
-        }
-        if (it == focused) {
-            return;
-        }
-        if ((*it)->isFocusable()) {
-            (*it)->requestFocus();
-            return;
-        }
-        ++it;
+void BasicContainer::focusPrevious() {
+    if (!focusAfterFocused(mChildren.rbegin(), mChildren.rend())) {
+        // Nothing focused: search every child from the back to the front.
+        focusFirstFocusable(mChildren.rbegin(), mChildren.rend());
     }
 }
 
