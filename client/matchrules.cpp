@@ -4,6 +4,62 @@
 
 #include "client/cmd_game.h"
 
+namespace {
+
+// The move table, as offsets from the tested cell p. A block holds when both
+// cells of its pair lie on the board and hold the same byte v; a test of it
+// succeeds when its third cell lies on the board and holds v, and then names
+// the partner whose tile moves into p. Blocks and tests run in table order.
+struct MoveTest {
+    int thirdX, thirdY;
+    int partnerX, partnerY;
+};
+struct MoveBlock {
+    int pairX1, pairY1, pairX2, pairY2;
+    MoveTest tests[4];
+    int testCount;
+};
+
+// Tests 1 to 8: p between two equal bytes.
+constexpr MoveBlock kGapBlocks[] = {
+    {-1, 0, 1, 0, {{-2, 0, 1, 0}, {2, 0, -1, 0}, {0, -1, 0, -1}, {0, 1, 0, 1}}, 4},
+    {0, -1, 0, 1, {{0, -2, 0, 1}, {0, 2, 0, -1}, {-1, 0, -1, 0}, {1, 0, 1, 0}}, 4},
+};
+// Tests 9 to 16: a pair in line with p, the third byte beside p across the line.
+constexpr MoveBlock kPairBlocks[] = {
+    {-1, 0, -2, 0, {{0, -1, 0, -1}, {0, 1, 0, 1}}, 2},
+    {1, 0, 2, 0, {{0, -1, 0, -1}, {0, 1, 0, 1}}, 2},
+    {0, -1, 0, -2, {{-1, 0, -1, 0}, {1, 0, 1, 0}}, 2},
+    {0, 1, 0, 2, {{-1, 0, -1, 0}, {1, 0, 1, 0}}, 2},
+};
+
+constexpr bool OnBoard(int c, int r) {
+    return c >= 0 && c < 8 && r >= 0 && r < 8;
+}
+
+template <size_t N>
+bool TestMoveBlocks(const MoveBlock (&blocks)[N], int x, int y, const BYTE board[64],
+                    CPoint& partner) {
+    auto B = [board](int c, int r) { return board[r * 8 + c]; };
+    for (const MoveBlock& block : blocks) {
+        const int c1 = x + block.pairX1, r1 = y + block.pairY1;
+        const int c2 = x + block.pairX2, r2 = y + block.pairY2;
+        if (!OnBoard(c1, r1) || !OnBoard(c2, r2) || B(c1, r1) != B(c2, r2))
+            continue;
+        const BYTE v = B(c1, r1);
+        for (int i = 0; i < block.testCount; ++i) {
+            const MoveTest& t = block.tests[i];
+            if (OnBoard(x + t.thirdX, y + t.thirdY) && B(x + t.thirdX, y + t.thirdY) == v) {
+                partner = CPoint(x + t.partnerX, y + t.partnerY);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void CMatchRules::InitBoard(BYTE board[64]) const {
     std::memset(board, VALUE_NONE, 64);
 }
@@ -89,97 +145,10 @@ bool CMatchRules::CheckMoveAt(const BYTE board[64], BYTE x, BYTE y, CPoint& part
     return false;
 }
 
-// The bounds below keep every read on the board; B(c, r) is board[r * 8 + c].
 bool CMatchRules::CheckGapMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    auto B = [board](int c, int r) { return board[r * 8 + c]; };
-
-    if (x >= 1 && x <= 6 && B(x - 1, y) == B(x + 1, y)) {
-        const BYTE v = B(x - 1, y);
-        if (x >= 2 && B(x - 2, y) == v) {
-            partner = CPoint(x + 1, y);
-            return true;
-        }
-        if (x <= 5 && B(x + 2, y) == v) {
-            partner = CPoint(x - 1, y);
-            return true;
-        }
-        if (y >= 1 && B(x, y - 1) == v) {
-            partner = CPoint(x, y - 1);
-            return true;
-        }
-        if (y <= 6 && B(x, y + 1) == v) {
-            partner = CPoint(x, y + 1);
-            return true;
-        }
-    }
-    if (y >= 1 && y <= 6 && B(x, y - 1) == B(x, y + 1)) {
-        const BYTE v = B(x, y - 1);
-        if (y >= 2 && B(x, y - 2) == v) {
-            partner = CPoint(x, y + 1);
-            return true;
-        }
-        if (y <= 5 && B(x, y + 2) == v) {
-            partner = CPoint(x, y - 1);
-            return true;
-        }
-        if (x >= 1 && B(x - 1, y) == v) {
-            partner = CPoint(x - 1, y);
-            return true;
-        }
-        if (x <= 6 && B(x + 1, y) == v) {
-            partner = CPoint(x + 1, y);
-            return true;
-        }
-    }
-    return false;
+    return TestMoveBlocks(kGapBlocks, x, y, board, partner);
 }
 
 bool CMatchRules::CheckPairMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    auto B = [board](int c, int r) { return board[r * 8 + c]; };
-
-    if (x >= 2 && B(x - 1, y) == B(x - 2, y)) {
-        const BYTE v = B(x - 1, y);
-        if (y >= 1 && B(x, y - 1) == v) {
-            partner = CPoint(x, y - 1);
-            return true;
-        }
-        if (y <= 6 && B(x, y + 1) == v) {
-            partner = CPoint(x, y + 1);
-            return true;
-        }
-    }
-    if (x <= 5 && B(x + 1, y) == B(x + 2, y)) {
-        const BYTE v = B(x + 1, y);
-        if (y >= 1 && B(x, y - 1) == v) {
-            partner = CPoint(x, y - 1);
-            return true;
-        }
-        if (y <= 6 && B(x, y + 1) == v) {
-            partner = CPoint(x, y + 1);
-            return true;
-        }
-    }
-    if (y >= 2 && B(x, y - 1) == B(x, y - 2)) {
-        const BYTE v = B(x, y - 1);
-        if (x >= 1 && B(x - 1, y) == v) {
-            partner = CPoint(x - 1, y);
-            return true;
-        }
-        if (x <= 6 && B(x + 1, y) == v) {
-            partner = CPoint(x + 1, y);
-            return true;
-        }
-    }
-    if (y <= 5 && B(x, y + 1) == B(x, y + 2)) {
-        const BYTE v = B(x, y + 1);
-        if (x >= 1 && B(x - 1, y) == v) {
-            partner = CPoint(x - 1, y);
-            return true;
-        }
-        if (x <= 6 && B(x + 1, y) == v) {
-            partner = CPoint(x + 1, y);
-            return true;
-        }
-    }
-    return false;
+    return TestMoveBlocks(kPairBlocks, x, y, board, partner);
 }
