@@ -14,6 +14,7 @@
 #include "platform/framework/orxhgeanimation.h"
 #include "platform/framework/orxhgegraphics.h"
 #include "platform/framework/orxhgewindow.h"
+#include "platform/framework/orximageloader.h"
 #include "platform/hge/hge.h"
 #include "platform/win/gbk.h"
 #include "platform/win/programclock.h"
@@ -53,6 +54,8 @@ CGameFrameApp* CGameFrameApp::GetInstance() {
 BOOL CGameFrameApp::InitInstance() {
     if (m_pGameFrameDlg != nullptr)
         return FALSE;
+    // Toolkit images load through the engine from here on.
+    ORXImageLoader::Install();
     m_pGameFrameDlg = CreateGameDlg();
     if (m_pGameFrameDlg == nullptr)
         return FALSE;

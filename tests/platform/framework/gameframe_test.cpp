@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "gui/src/image.h"
 #include "platform/framework/globalunits.h"
 #include "platform/win/winapp.h"
 #include "tests/platform/framework/testframe.h"
@@ -35,6 +38,9 @@ TEST_F(GameFrameTest, InitInstanceCallsTheHooksInOrder) {
     ASSERT_NE(CChatWiew::GetInstance(), nullptr);
     EXPECT_EQ(CChatWiew::GetInstance(), app.GetChatWiew());
     EXPECT_TRUE(CChatWiew::GetInstance()->IsChatUseAble());
+    // Toolkit images load through the framework's loader (it throws without one).
+    std::unique_ptr<gui::Image> image(gui::Image::load("Kivora/Images/icon.png", true));
+    EXPECT_EQ(image->getWidth(), 32);
     // The peer is attached last; what it posted waits for the frame loop.
     EXPECT_NE(peer.GetChannel(), nullptr);
     EXPECT_EQ(app.Dlg().GetMeChairID(), INVALID_CHAIR);
