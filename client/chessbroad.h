@@ -6,14 +6,22 @@
 #include "platform/win/afxwin.h"
 
 class ORXHgeImage;
+namespace gui {
+class Graphics;
+}
 
 class CChessBroad {
 public:
     CChessBroad();
-    ~CChessBroad();
+    virtual ~CChessBroad();
 
-    // The drawing (virtual Draw(gui::Graphics*)) and InitResource go here,
-    // with the board images.
+    // Loads the sheets and makes the sixteen board animations; once.
+    void InitResource();
+    // Every present board: the big local one and the small copies.
+    virtual void Draw(gui::Graphics* pGraphics);
+    void DrawPlayerBoard(gui::Graphics* pGraphics, BYTE viewChair);
+    // which: a view chair for its small board, view chair + 10 for the big one.
+    void DrawFallTiles(gui::Graphics* pGraphics, BYTE which);
 
     // One frame of the fall and swap effects.
     void UpdateAnimation();
