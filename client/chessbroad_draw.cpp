@@ -1,8 +1,6 @@
 #include "client/chessbroad.h"
 
-// Resources and drawing of the boards; filled in with the drawing work.
-void CChessBroad::InitResource() {}
-
+// Drawing of the boards; filled in with the drawing work.
 void CChessBroad::Draw(gui::Graphics*) {}
 
 void CChessBroad::DrawPlayerBoard(gui::Graphics*, BYTE) {}

@@ -1,0 +1,4 @@
+#include "client/chessbroad.h"
+
+// The board sheets and animations; filled in with the play view's resources.
+void CChessBroad::InitResource() {}
