@@ -9,6 +9,7 @@
 
 #include "platform/win/debug.h"
 #include "platform/win/gbk.h"
+#include "tests/platform/framework/testframe.h"
 #include "tests/table/clientmodel.h"
 
 namespace {
@@ -685,6 +686,34 @@ TEST_F(LocalTableTest, SeededGamesNeverBreakTheClient) {
     EXPECT_GT(total.nThrowsAtMe, 0);
     EXPECT_GT(total.nComputerResults, 0);
     EXPECT_GT(total.nComputerThrows, 0);
+}
+
+// The table plugged into the framework: the seats and the scene reach the
+// dialog in the first turn, and the ready notice leads to the game start.
+TEST_F(LocalTableTest, TheFrameworkDeliversTheTableToTheDialog) {
+    CLocalGameTable table(5, "tester");
+    testframe::App app;
+    app.SetGamePeer(&table);
+    ASSERT_TRUE(app.InitInstance());
+    app.m_log.clear();
+    app.RunFrames(1, 16);
+    EXPECT_EQ(app.m_log,
+              (testframe::Log{"user 0 tester 0", "user 1 " + win::Utf8ToGbk("电脑小蓝") + " 120",
+                              "user 2 " + win::Utf8ToGbk("电脑小红") + " 640",
+                              "user 3 " + win::Utf8ToGbk("电脑小绿") + " 2500", "scene 0/4"}));
+    CGameFrameDlg& dlg = app.Dlg();
+    EXPECT_EQ(dlg.GetMeChairID(), kMe);
+    EXPECT_FALSE(dlg.IsLookonMode());
+    ASSERT_NE(dlg.GetUserData(3), nullptr);
+    EXPECT_EQ(dlg.SwitchViewChairID(kMe), MY_VIEW_CHAIR);
+
+    dlg.SendUserReady(nullptr, 0);
+    app.RunFrames(200, 16);
+    EXPECT_EQ(std::count(app.m_log.begin(), app.m_log.end(), "message 101/156"), 1);
+    for (WORD c = 0; c < 4; ++c)
+        EXPECT_EQ(dlg.GetUserData(c)->byUserStatus, USER_STATUS_PLAYING);
+    EXPECT_EQ(dlg.GetRejectedMessages(), 0u);
+    app.ExitInstance();
 }
 
 }  // namespace
