@@ -8,6 +8,7 @@
 #include "platform/framework/gamechannel.h"
 #include "platform/win/gbk.h"
 #include "platform/win/programclock.h"
+#include "table/tablerecord.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ constexpr tagComputer kComputers[GAME_PLAYERS - 1] = {
     {"电脑小绿", 11, 2500},
 };
 constexpr DWORD kFirstUserID = 1001;
-
-template <typename Record>
-Record Read(const void* pData) {
-    Record record;
-    std::memcpy(static_cast<void*>(&record), pData, sizeof(Record));
-    return record;
-}
 
 bool Harms(BYTE byItem) {
     return byItem <= ITEM_SUB1 || byItem == ITEM_FREEZE;
@@ -127,11 +121,11 @@ void CLocalGameTable::OnClientMessage(WORD wSubCmdID, const void* pData, WORD wD
             break;
         case SUB_C_SWAP:
             if (wDataSize == sizeof(CMD_C_SWAP))
-                OnSwap(Read<CMD_C_SWAP>(pData));
+                OnSwap(ReadRecord<CMD_C_SWAP>(pData));
             break;
         case SUB_C_FALL_ERASE:
             if (wDataSize == sizeof(CMD_C_FALL_ERASE) &&
-                Read<CMD_C_FALL_ERASE>(pData).byChairID == kLocalChair)
+                ReadRecord<CMD_C_FALL_ERASE>(pData).byChairID == kLocalChair)
                 OnFallErase();
             break;
         case SUB_C_NO_MOVE:
@@ -140,7 +134,7 @@ void CLocalGameTable::OnClientMessage(WORD wSubCmdID, const void* pData, WORD wD
             break;
         case SUB_C_USE_ITEM:
             if (wDataSize == sizeof(CMD_C_USE_ITEM))
-                OnUseItem(Read<CMD_C_USE_ITEM>(pData), uNow);
+                OnUseItem(ReadRecord<CMD_C_USE_ITEM>(pData), uNow);
             break;
         default:
             break;
@@ -241,7 +235,7 @@ void CLocalGameTable::StartGameIfReady(std::uint64_t uNow) {
     start.Deal(m_Random);
 
     CMD_S_GAME_START record;
-    std::memset(static_cast<void*>(&record), 0, sizeof(record));
+    BlankRecord(record);
     for (CTableSeat& seat : m_Seats) {
         seat.StartGame(start);
         seat.SetStatus(USER_STATUS_PLAYING);
@@ -268,7 +262,7 @@ void CLocalGameTable::EndGame(std::uint64_t uNow) {
         return m_Seats[a].GetProgress() > m_Seats[b].GetProgress();
     });
     CMD_S_GAME_END record;
-    std::memset(static_cast<void*>(&record), 0, sizeof(record));
+    BlankRecord(record);
     record.lCount = nCount;
     for (int i = 0; i < nCount; ++i) {
         record.Rank[i].byChairID = static_cast<BYTE>(wOrder[i]);
@@ -409,7 +403,7 @@ void CLocalGameTable::TakeEffect(WORD wChair, BYTE byItem, std::uint64_t uNow) {
             seat.SetNextAt(std::min(seat.GetNextAt(), uNow + kCascadeMs));
     }
     CMD_S_ITEM_EFFECT record;
-    std::memset(static_cast<void*>(&record), 0, sizeof(record));
+    BlankRecord(record);
     record.byChairID = static_cast<BYTE>(wChair);
     record.byItem = byItem;
     record.lProgress = seat.GetProgress();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "table/tablerandom.h"
+#include "table/tablerecord.h"
 
 namespace {
 
@@ -10,12 +11,6 @@ namespace {
 constexpr std::int32_t kLevelBounds[] = {50,    100,    200,    300,    500,    900,   1600,
                                          2200,  4500,   6000,   9000,   15000,  30000, 60000,
                                          90000, 180000, 300000, 450000, 6000000};
-
-// Records leave the table with every reserved byte zero.
-template <typename Record>
-void Blank(Record& record) {
-    std::memset(static_cast<void*>(&record), 0, sizeof(Record));
-}
 
 // Length of the GBK text that fits nMax bytes without cutting a character.
 size_t GbkPrefix(std::string_view str, size_t nMax) {
@@ -113,7 +108,7 @@ bool CTableSeat::Cascade(CTableRandom& random, CMD_S_ERASE_RESULT& result) {
 
 void CTableSeat::Erase(const BYTE byMask[BOARD_CELLS], CTableRandom& random,
                        CMD_S_ERASE_RESULT& result) {
-    Blank(result);
+    BlankRecord(result);
     std::memcpy(result.byErase, byMask, BOARD_CELLS);
     BYTE byTaken[CTableBoard::kTakenItems];
     const int nErased = m_Board.EraseAndRefill(byMask, random, byTaken);
@@ -133,7 +128,7 @@ void CTableSeat::Erase(const BYTE byMask[BOARD_CELLS], CTableRandom& random,
 void CTableSeat::NewMap(CTableRandom& random, CMD_S_NEW_MAP& map) {
     m_Board.Deal(random);
     m_bCascadePending = false;
-    Blank(map);
+    BlankRecord(map);
     map.wChairID = GetChair();
     std::memcpy(map.byChess, m_Board.GetChess(), BOARD_CELLS);
     std::memcpy(map.byItems, m_Board.GetItems(), BOARD_CELLS);
@@ -141,7 +136,7 @@ void CTableSeat::NewMap(CTableRandom& random, CMD_S_NEW_MAP& map) {
 
 void CTableSeat::Correction(BYTE byReason, const CPoint& ptSource, const CPoint& ptTarget,
                             CMD_S_ERROR_ERASED& correction) const {
-    Blank(correction);
+    BlankRecord(correction);
     correction.byChairID = static_cast<BYTE>(GetChair());
     correction.byReason = byReason;
     correction.ptSource = ptSource;

@@ -34,9 +34,7 @@ constexpr WORD kMe = CLocalGameTable::kLocalChair;
 
 template <typename Record>
 Record As(const PeerEvent& e) {
-    Record r;
-    std::memcpy(static_cast<void*>(&r), e.data.data(), sizeof(Record));
-    return r;
+    return ReadRecord<Record>(e.data.data());
 }
 
 inline bool IsMessage(const PeerEvent& e, WORD wSubCmdID) {
