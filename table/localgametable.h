@@ -35,6 +35,13 @@
 // - Flights take 0.5 s; one thrower's flights land one after another. An item
 //   aimed at a computer player takes effect when it lands; one aimed at the
 //   local player when the client reports its landing, which may be late.
+// - Answers to the local player (chair 0): one erase result per swap, or the
+//   correction with the table's board for a swap that is not of two
+//   neighbours making a line; one erase result per fall-erase report while
+//   the last refill left lines, none for a repeated report; one new board per
+//   no-move report; a flight for a throw whose bag slot holds the item.
+//   Records that claim another chair, and every request outside a game, go
+//   unanswered.
 #include <cstdint>
 #include <string>
 #include <string_view>
