@@ -12,6 +12,7 @@
 #include "client/cmd_game.h"
 #include "platform/framework/orxhgeanimation.h"
 #include "platform/framework/orxhgeimage.h"
+#include "tests/client/chessbroadresources.h"
 #include "tests/client/imagerecordinggraphics.h"
 
 namespace {
@@ -66,18 +67,7 @@ protected:
         }
     }
 
-    // The board display never frees its resources; each test's are freed here.
-    void TearDown() override {
-        delete board.m_pAniSelect;
-        delete board.m_pAniBoom;
-        for (int k = 0; k < 7; ++k) {
-            delete board.m_pAniKindFrame[k];
-            delete board.m_pAniKindErase[k];
-        }
-        delete board.m_pImgTiles;
-        delete board.m_pImgSmallTiles;
-        delete board.m_pImgItems;
-    }
+    void TearDown() override { clienttest::FreeBoardResources(board); }
 
     std::vector<std::string> Draw() {
         g.clearAll();

@@ -12,6 +12,7 @@
 #include "platform/framework/orxhgeanimation.h"
 #include "platform/framework/orxhgegraphics.h"
 #include "platform/framework/orxhgeimage.h"
+#include "tests/client/chessbroadresources.h"
 #include "tests/platform/framework/draw_testutil.h"
 
 namespace {
@@ -53,17 +54,7 @@ protected:
         board.InitResource();
         board.ResetBoard();
     }
-    void TearDown() override {
-        delete board.m_pAniSelect;
-        delete board.m_pAniBoom;
-        for (int k = 0; k < 7; ++k) {
-            delete board.m_pAniKindFrame[k];
-            delete board.m_pAniKindErase[k];
-        }
-        delete board.m_pImgTiles;
-        delete board.m_pImgSmallTiles;
-        delete board.m_pImgItems;
-    }
+    void TearDown() override { clienttest::FreeBoardResources(board); }
 
     // The table background and the big board's frame, then the boards.
     std::string DrawFrame(bool withBoards) {
