@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "client/gameconst.h"
 #include "platform/framework/orxfaceimages.h"
 #include "platform/framework/orxhgeimage.h"
 #include "platform/framework/orxmusiclist.h"
@@ -93,17 +95,10 @@ const char* const kSounds[] = {
     "Kivora/Sounds/start.mp3",
     "Kivora//Sounds//win.mp3",
     "Kivora//Sounds//lose.mp3",
-    // Play flow, the animal sounds as folder and file name
+    // Play flow
     "Kivora//Sounds//select.wav",
     "Kivora//Sounds//xiaochu.mp3",
     "Kivora//Sounds//zhandan.mp3",
-    "Kivora//Sounds//anim//xiong.mp3",
-    "Kivora//Sounds//anim//gou.mp3",
-    "Kivora//Sounds//anim//tu.mp3",
-    "Kivora//Sounds//anim//zhu.mp3",
-    "Kivora//Sounds//anim//niao.mp3",
-    "Kivora//Sounds//anim//kl.mp3",
-    "Kivora//Sounds//anim//hou.mp3",
     // Play view
     "Kivora/Sounds/daoju.mp3",
     "Kivora/Sounds/ready.mp3",
@@ -121,7 +116,11 @@ TEST(GameDataTest, EveryImageTheClientOpensIsThereAndLoads) {
 }
 
 TEST(GameDataTest, EverySoundTheClientPlaysIsThere) {
-    for (const char* path : kSounds) {
+    std::vector<std::string> paths(std::begin(kSounds), std::end(kSounds));
+    // The animal sounds: the folder, then the file name of each kind.
+    for (const std::string& name : g_AnimalSounds)
+        paths.push_back("Kivora//Sounds//anim//" + name);
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(fs::is_regular_file(path));
         EXPECT_GT(fs::file_size(path), 0u);
