@@ -6,6 +6,7 @@
 #include "platform/framework/ibtndrawsink.h"
 #include "platform/framework/orxhgeimage.h"
 #include "platform/framework/orxhgewindow.h"
+#include "platform/framework/orxinputdispatcher.h"
 #include "platform/hge/hge.h"
 
 namespace {
@@ -75,15 +76,7 @@ void ORXHgeButton::mouseReleased(gui::MouseEvent& mouseEvent) {
 }
 
 bool ORXHgeButton::isMouseOn() {
-    if (!isVisible() || !m_pHge->Input_IsMouseOver())
-        return false;
-    float fx = 0.0f;
-    float fy = 0.0f;
-    m_pHge->Input_GetMousePos(&fx, &fy);
-    int ax = 0;
-    int ay = 0;
-    getAbsolutePosition(ax, ay);
-    return fx >= ax && fx < ax + getWidth() && fy >= ay && fy < ay + getHeight();
+    return ORXInputDispatcher::IsPointerOver(this);
 }
 
 void ORXHgeButton::action(const gui::ActionEvent&) {
