@@ -40,7 +40,7 @@ void CMyChatView::InitResource() {
     m_pFont = new ORXHgeFont(win::GbkText("宋体"), 12, 0, 0, 0);
     m_pTextBox->setFont(m_pFont);
 
-    m_pEdit->gui::Widget::setWidth(220);
+    m_pEdit->setWidth(220);
     m_pEdit->setFont(m_pFont);
     // Alpha last: a translucent face, not the opaque colour below.
     m_pEdit->setBaseColor(gui::Color(255, 229, 215, 188));

@@ -46,9 +46,8 @@ protected:
         e.hge->System_SetState(HGE_SCREENWIDTH, 1024);
         e.hge->System_SetState(HGE_SCREENHEIGHT, 768);
         app.m_makeChat = [] { return new CMyChatView(); };
+        testframe::SeatLocalPlayer(peer, 0, Gbk("小明"));
         peer.OnAttachPost([](CGameChannel& channel) {
-            channel.PostMeChair(0, false);
-            channel.PostUserEnter(testframe::User(0, Gbk("小明").c_str(), 0));
             channel.PostChatMessage(Gbk("阿花"), Gbk("大家好，很高兴见到各位！"));
             channel.PostChatMessage(Gbk("老王"), Gbk("今天手气不错。"));
             channel.PostChatMessage(Gbk("阿花"), Gbk("快点吧，我等得花儿都谢了！"));

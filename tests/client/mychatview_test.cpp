@@ -20,6 +20,7 @@
 #include "platform/win/gbk.h"
 #include "tests/gui/recordinggraphics.h"
 #include "tests/platform/framework/testframe.h"
+#include "tests/platform/framework/widget_testutil.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ protected:
     void SetUp() override {
         win::ProgramClock::Reset();
         app.m_makeChat = [] { return new CMyChatView(); };
-        peer.OnAttachPost([](CGameChannel& channel) {
-            channel.PostMeChair(0, false);
-            channel.PostUserEnter(testframe::User(0, Gbk("玩家一").c_str(), 0));
-        });
+        testframe::SeatLocalPlayer(peer, 0, Gbk("玩家一"));
         app.SetGamePeer(&peer);
         ASSERT_TRUE(app.InitInstance());
         app.SetGraphics(&g);
@@ -59,13 +57,7 @@ protected:
     }
 
     void Click(const gui::Widget* pWidget) {
-        int x = 0;
-        int y = 0;
-        pWidget->getAbsolutePosition(x, y);
-        x += pWidget->getWidth() / 2;
-        y += pWidget->getHeight() / 2;
-        app.GetInputDispatcher().MouseButton(x, y, ORXInputDispatcher::BUTTON_LEFT, true);
-        app.GetInputDispatcher().MouseButton(x, y, ORXInputDispatcher::BUTTON_LEFT, false);
+        widgettest::ClickAt(app.GetInputDispatcher(), widgettest::CentreOf(pWidget));
     }
 
     guitest::RecordingGraphics g;

@@ -19,6 +19,7 @@
 #include "platform/win/gbk.h"
 #include "tests/gui/recordinggraphics.h"
 #include "tests/platform/framework/testframe.h"
+#include "tests/platform/framework/widget_testutil.h"
 
 namespace {
 
@@ -30,27 +31,14 @@ std::vector<int> Box(const gui::Rectangle& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-// The centre of a widget on the table.
-struct Point {
-    int x;
-    int y;
-};
-Point Centre(const gui::Widget* pWidget) {
-    int x = 0;
-    int y = 0;
-    pWidget->getAbsolutePosition(x, y);
-    return {x + pWidget->getWidth() / 2, y + pWidget->getHeight() / 2};
-}
+using widgettest::CentreOf;
 
 class ChatTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win::ProgramClock::Reset();
         app.m_makeChat = [] { return new CChatWiew(); };
-        peer.OnAttachPost([](CGameChannel& channel) {
-            channel.PostMeChair(1, false);
-            channel.PostUserEnter(testframe::User(1, Gbk("小明").c_str(), 0));
-        });
+        testframe::SeatLocalPlayer(peer, 1, Gbk("小明"));
         app.SetGamePeer(&peer);
         ASSERT_TRUE(app.InitInstance());
         app.SetGraphics(&g);
@@ -62,10 +50,7 @@ protected:
     void TearDown() override { ORXHgeWindow::GetFrameFocusHandler().focusNone(); }
 
     ORXInputDispatcher& Input() { return app.GetInputDispatcher(); }
-    void Click(Point p) {
-        Input().MouseButton(p.x, p.y, ORXInputDispatcher::BUTTON_LEFT, true);
-        Input().MouseButton(p.x, p.y, ORXInputDispatcher::BUTTON_LEFT, false);
-    }
+    void Click(widgettest::Spot spot) { widgettest::ClickAt(Input(), spot); }
     void Press(int nKey) {
         Input().Key(nKey, true);
         Input().Key(nKey, false);
@@ -102,7 +87,7 @@ TEST_F(ChatTest, InitResourceBuildsTheDefaultPanel) {
 }
 
 TEST_F(ChatTest, ATypedLineReachesThePeerAsGbkAndShowsWithTheOwnName) {
-    Click(Centre(chat->GetEdit()));
+    Click(CentreOf(chat->GetEdit()));
     ASSERT_TRUE(chat->GetEdit()->isFocused());
     EXPECT_TRUE(chat->GetEdit()->IsCaretShown());
     app.RunFrames(32, 16);  // past the caret's blink
@@ -154,24 +139,24 @@ TEST_F(ChatTest, LinesThePeerPostsShowWithTheSendersNameCleaned) {
 
 TEST_F(ChatTest, WhileChatIsDisabledTypingReachesNothingAndNothingIsSent) {
     chat->SetChatUseAble(false);
-    Click(Centre(chat->GetEdit()));
+    Click(CentreOf(chat->GetEdit()));
     Input().Text("hello");
     Press(HGEK_ENTER);
     EXPECT_TRUE(chat->GetEdit()->GetText().empty());
     EXPECT_FALSE(chat->SendChatText("hello"));
-    Click(Centre(chat->GetQuickOpener()));
+    Click(CentreOf(chat->GetQuickOpener()));
     EXPECT_EQ(chat->GetQuickChatWiew(), nullptr);
     app.RunFrames(1, 16);
     EXPECT_TRUE(peer.GetChats().empty());
 
     chat->SetChatUseAble(true);
-    Click(Centre(chat->GetEdit()));
+    Click(CentreOf(chat->GetEdit()));
     Input().Text("hello");
     EXPECT_EQ(chat->GetEdit()->GetText(), "hello");
 }
 
 TEST_F(ChatTest, TheOpenerShowsTheQuickChatAboveThePanelAndAPhraseIsSent) {
-    Click(Centre(chat->GetQuickOpener()));
+    Click(CentreOf(chat->GetQuickOpener()));
     CQuickChatWiew* pQuick = chat->GetQuickChatWiew();
     ASSERT_NE(pQuick, nullptr);
     ASSERT_TRUE(pQuick->isVisible());
@@ -183,29 +168,29 @@ TEST_F(ChatTest, TheOpenerShowsTheQuickChatAboveThePanelAndAPhraseIsSent) {
     EXPECT_TRUE(pQuick->GetCloseButton()->isVisible());
 
     app.RunFrames(1, 16);  // the loop hit-tests the open panel from now on
-    Click(Centre(pQuick->GetPhraseButtons()[2]));
+    Click(CentreOf(pQuick->GetPhraseButtons()[2]));
     EXPECT_FALSE(pQuick->isVisible());
     app.RunFrames(1, 16);
     EXPECT_EQ(peer.GetChats(), (std::vector<std::string>{pQuick->GetChatTexts()[2]}));
     EXPECT_EQ(LastLine().strText, pQuick->GetChatTexts()[2]);
 
     // The opener opens it again, the close button and the opener shut it.
-    Click(Centre(chat->GetQuickOpener()));
+    Click(CentreOf(chat->GetQuickOpener()));
     EXPECT_EQ(chat->GetQuickChatWiew(), pQuick);  // made once
     app.RunFrames(1, 16);
-    Click(Centre(pQuick->GetCloseButton()));
+    Click(CentreOf(pQuick->GetCloseButton()));
     EXPECT_FALSE(pQuick->isVisible());
-    Click(Centre(chat->GetQuickOpener()));
-    Click(Centre(chat->GetQuickOpener()));
+    Click(CentreOf(chat->GetQuickOpener()));
+    Click(CentreOf(chat->GetQuickOpener()));
     EXPECT_FALSE(pQuick->isVisible());
     EXPECT_EQ(peer.GetChats().size(), 1u);
 }
 
 TEST_F(ChatTest, TheQuickChatShutsWhenIdleAwayFromThePanels) {
-    Click(Centre(chat->GetQuickOpener()));
+    Click(CentreOf(chat->GetQuickOpener()));
     CQuickChatWiew* pQuick = chat->GetQuickChatWiew();
     ASSERT_NE(pQuick, nullptr);
-    Input().MouseMove(Centre(pQuick).x, Centre(pQuick).y);
+    Input().MouseMove(CentreOf(pQuick).x, CentreOf(pQuick).y);
     app.RunFrames(400, 16);  // more than one idle period with the pointer on it
     EXPECT_TRUE(pQuick->isVisible());
     Input().MouseMove(100, 100);
@@ -213,13 +198,13 @@ TEST_F(ChatTest, TheQuickChatShutsWhenIdleAwayFromThePanels) {
     EXPECT_FALSE(pQuick->isVisible());
     EXPECT_FALSE(pQuick->HasTimer(CQuickChatWiew::kTimerIdle));
     // Disabling chat shuts an open panel.
-    Click(Centre(chat->GetQuickOpener()));
+    Click(CentreOf(chat->GetQuickOpener()));
     chat->SetChatUseAble(false);
     EXPECT_FALSE(pQuick->isVisible());
 }
 
 TEST_F(ChatTest, TheLoopDrawsTheChatOverTheTableThenTheOpenQuickChat) {
-    Click(Centre(chat->GetQuickOpener()));
+    Click(CentreOf(chat->GetQuickOpener()));
     CQuickChatWiew* pQuick = chat->GetQuickChatWiew();
     ASSERT_NE(pQuick, nullptr);
     g.clearCalls();
@@ -245,7 +230,7 @@ TEST_F(ChatTest, TheLoopDrawsTheChatOverTheTableThenTheOpenQuickChat) {
 }
 
 TEST_F(ChatTest, APressOnTheListGivesTheInputLineTheFocus) {
-    Click(Centre(chat->GetTextBox()));
+    Click(CentreOf(chat->GetTextBox()));
     EXPECT_TRUE(chat->GetEdit()->isFocused());
     // A press on the table takes it away again.
     Click({400, 300});

@@ -150,4 +150,13 @@ inline tagUserData User(WORD wChairID, const char* pszName, std::int32_t lScore,
     return user;
 }
 
+// Seats the local player when the peer is attached: its chair, then its
+// user record with the name given (GBK).
+inline void SeatLocalPlayer(CScriptedGamePeer& peer, WORD wChairID, const std::string& strName) {
+    peer.OnAttachPost([wChairID, strName](CGameChannel& channel) {
+        channel.PostMeChair(wChairID, false);
+        channel.PostUserEnter(User(wChairID, strName.c_str(), 0));
+    });
+}
+
 }  // namespace testframe
