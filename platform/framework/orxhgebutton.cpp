@@ -7,7 +7,6 @@
 #include "platform/framework/orxhgeimage.h"
 #include "platform/framework/orxhgewindow.h"
 #include "platform/framework/orxinputdispatcher.h"
-#include "platform/hge/hge.h"
 
 namespace {
 constexpr int kLeftButton = 1;
@@ -16,8 +15,7 @@ constexpr int kLeftButton = 1;
 ORXHgeButton::ORXHgeButton(gui::Container* pParent, int nID, const char* pszImage, int x, int y,
                            bool bFlag)
     : m_nID(nID),
-      m_pImage(std::make_unique<ORXHgeImage>(pszImage, bFlag)),
-      m_pHge(hgeCreate(HGE_VERSION)) {
+      m_pImage(std::make_unique<ORXHgeImage>(pszImage, bFlag)) {
     setFrameSize(0);
     setSize(m_pImage->getWidth() / LOOK_COUNT, m_pImage->getHeight());
     addActionListener(this);
@@ -27,9 +25,7 @@ ORXHgeButton::ORXHgeButton(gui::Container* pParent, int nID, const char* pszImag
         setPosition(x, y);
 }
 
-ORXHgeButton::~ORXHgeButton() {
-    m_pHge->Release();
-}
+ORXHgeButton::~ORXHgeButton() = default;
 
 ORXHgeButton::Look ORXHgeButton::GetLook() const {
     if (!isEnabled())
