@@ -1,8 +1,10 @@
 // The chat's input line: typed text through the input dispatcher, editing
 // keys over GBK characters, Enter, and the engine's key polls while typing.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,11 @@ protected:
 };
 
 TEST_F(EditTest, TypedUtf8ArrivesAsGbkAtTheCaret) {
-    table.input.Text("你好");
+    // SDL's text input, as the frame loop feeds it.
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof(event.text.text), "%s", "你好");
+    EXPECT_TRUE(table.input.FeedEvent(event));
     table.input.Text(" kivora");
     EXPECT_EQ(edit.GetText(), Gbk("你好 kivora"));
     EXPECT_EQ(edit.GetCaret(), edit.GetText().size());
