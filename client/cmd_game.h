@@ -3,6 +3,7 @@
 // game server.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/win/point.h"
@@ -206,6 +207,16 @@ static_assert(sizeof(CMD_C_USE_ITEM) == 4);
 static_assert(std::is_trivially_copyable_v<CMD_S_ERROR_ERASED> &&
               std::is_trivially_copyable_v<CMD_C_SWAP>);
 
+// Copies a record out of a message buffer, which need not be aligned; the
+// buffer holds at least sizeof(Record) bytes.
+template <typename Record>
+Record ReadRecord(const void* pData) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    Record record;
+    std::memcpy(static_cast<void*>(&record), pData, sizeof(Record));
+    return record;
+}
+
 // ---------------------------------------------------------------------------
 // Checks on receipt. A handler calls CheckServerRecord or CheckSceneRecord
 // before it reads any field, and returns false, changing nothing, when the
@@ -246,6 +257,6 @@ void PackBoard(const BYTE byChess[BOARD_CELLS], const BYTE byItems[BOARD_CELLS],
                BYTE byPacked[BOARD_CELLS]);
 
 // Command ids of the table's buttons.
-constexpr int BTN_START = 100;  // Start, and the score panel's continue
-constexpr int BTN_CLOSE = 101;  // the score panel's exit
+constexpr int BTN_START = 100;       // Start, and the score panel's continue
+constexpr int BTN_CLOSE = 101;       // the score panel's exit
 constexpr int BTN_ITEM_FIRST = 110;  // item buttons: BTN_ITEM_FIRST + item kind
