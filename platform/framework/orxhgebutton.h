@@ -19,7 +19,6 @@
 namespace gui {
 class Container;
 }
-class HGE;
 class IBtnDrawSink;
 class ORXHgeImage;
 
@@ -54,5 +53,4 @@ private:
     int m_nID;
     std::unique_ptr<ORXHgeImage> m_pImage;
     IBtnDrawSink* m_pDrawSink = nullptr;
-    HGE* m_pHge;
 };

@@ -357,6 +357,8 @@ private:
             case EventKind::UserLeave:
                 Fail("a user left");
                 return;
+            case EventKind::Chat:
+                return;  // a chat line is no game record
             case EventKind::GameMessage:
                 break;
         }

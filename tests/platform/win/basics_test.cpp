@@ -43,6 +43,33 @@ TEST(GbkTest, InvalidBytesBecomeReplacementMarks) {
               "b\xEF\xBF\xBD");
 }
 
+TEST(GbkTest, CharactersAndCleanLinesNeverSplitAPair) {
+    const std::string text = win::Utf8ToGbk("a一b");  // 61 D2BB 62
+    EXPECT_EQ(win::GbkCharSize(text, 0), 1u);
+    EXPECT_EQ(win::GbkCharSize(text, 1), 2u);
+    EXPECT_EQ(win::GbkPrevChar(text, 4), 3u);
+    EXPECT_EQ(win::GbkPrevChar(text, 3), 1u);
+    EXPECT_EQ(win::GbkPrevChar(text, 0), 0u);
+    // A lead byte without a valid trail, or at the end, stands alone.
+    EXPECT_EQ(win::GbkCharSize(std::string("\xD2\n", 2), 0), 1u);
+    EXPECT_EQ(win::GbkCharSize(std::string("\xD2"), 0), 1u);
+
+    struct Case {
+        std::string in;
+        std::size_t nMax;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"a\tb\r\n\x7F", 10, "a b   "},
+        {text, 2, "a"},  // the pair does not fit
+        {text, 3, "a" + win::Utf8ToGbk("一")},
+        {std::string("\xD2\n", 2), 5, "\xD2 "},
+        {"", 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(win::GbkCleanLine(c.in, c.nMax), c.out) << c.in;
+}
+
 TEST(AssertTest, CountsAndReportsFileAndLineWithoutStopping) {
     win::ResetAssertions();
     ASSERT(1 + 1 == 2);
