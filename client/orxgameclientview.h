@@ -180,6 +180,7 @@ public:
 
 private:
     void StepFlights();
+    void ToButtonHandler(gui::MouseEvent& mouseEvent, bool bDown);
     // The bag slot under the polled mouse; false when it lies outside 0..9.
     bool BagSlotUnderMouse(BYTE& bySlot) const;
     void TakeItemIntoHand(int nCommandID);

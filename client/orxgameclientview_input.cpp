@@ -89,26 +89,31 @@ void CORXGameClientView::InitControlsHook() {}
 
 void CORXGameClientView::mousePressed(gui::MouseEvent& mouseEvent) {
     CORXGameFrameView::mousePressed(mouseEvent);
-    if (mouseEvent.getSource() != this)
-        return;
-    const float x = static_cast<float>(mouseEvent.getX());
-    const float y = static_cast<float>(mouseEvent.getY());
-    if (mouseEvent.getButton() == kLeftButton)
-        OnLButtonDown(x, y);
-    else if (mouseEvent.getButton() == kRightButton)
-        OnRButtonDown(x, y);
+    ToButtonHandler(mouseEvent, true);
 }
 
 void CORXGameClientView::mouseReleased(gui::MouseEvent& mouseEvent) {
     CORXGameFrameView::mouseReleased(mouseEvent);
+    ToButtonHandler(mouseEvent, false);
+}
+
+// Only events on the view itself, not on its child widgets.
+void CORXGameClientView::ToButtonHandler(gui::MouseEvent& mouseEvent, bool bDown) {
     if (mouseEvent.getSource() != this)
         return;
     const float x = static_cast<float>(mouseEvent.getX());
     const float y = static_cast<float>(mouseEvent.getY());
-    if (mouseEvent.getButton() == kLeftButton)
-        OnLButtonUp(x, y);
-    else if (mouseEvent.getButton() == kRightButton)
-        OnRButtonUp(x, y);
+    if (mouseEvent.getButton() == kLeftButton) {
+        if (bDown)
+            OnLButtonDown(x, y);
+        else
+            OnLButtonUp(x, y);
+    } else if (mouseEvent.getButton() == kRightButton) {
+        if (bDown)
+            OnRButtonDown(x, y);
+        else
+            OnRButtonUp(x, y);
+    }
 }
 
 void CORXGameClientView::mouseExited(gui::MouseEvent& mouseEvent) {

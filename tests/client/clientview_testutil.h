@@ -130,7 +130,7 @@ protected:
         return std::vector<BYTE>(view.m_byBag, view.m_byBag + BAG_SLOTS);
     }
 
-    void SetPresent(std::initializer_list<WORD> viewChairs) {
+    void SetPresent(const std::vector<WORD>& viewChairs) {
         for (WORD c = 0; c < GAME_PLAYERS; ++c)
             view.SetUserPresent(c, 0);
         for (WORD c : viewChairs)

@@ -12,9 +12,9 @@
 
 #include "client/windowmessages.h"
 #include "platform/framework/gameframedlg.h"
-#include "platform/framework/gameframeview.h"
 #include "platform/win/types.h"
 #include "platform/win/winapp.h"
+#include "tests/platform/framework/testframe.h"
 
 namespace clienttest {
 
@@ -50,14 +50,6 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    class Placeholder : public CGameFrameView {
-    public:
-        Placeholder() : CGameFrameView(true, 24) {}
-        void ResetGameView() override {}
-        void RectifyGameView(int, int) override {}
-        void DrawGameView(void*, int, int) override {}
-    };
-
     LRESULT OnStartGame(WPARAM w, LPARAM l) { return Record(WM_START_GAME, w, l); }
     LRESULT OnChessClick(WPARAM w, LPARAM l) { return Record(WM_CHESS_CLICK, w, l); }
     LRESULT OnFlyFinish(WPARAM w, LPARAM l) { return Record(WM_FLY_FINISH, w, l); }
@@ -68,7 +60,7 @@ private:
     LRESULT OnCloseMessage(WPARAM w, LPARAM l) { return Record(WM_CLOSE, w, l); }
     LRESULT Record(UINT message, WPARAM wParam, LPARAM lParam);
 
-    Placeholder m_Placeholder;
+    testframe::PlaceholderView m_Placeholder;
     CWinApp* m_pApp = nullptr;
 };
 

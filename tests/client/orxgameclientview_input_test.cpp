@@ -234,9 +234,7 @@ TEST_F(ClientViewInputTest, ItemTargetsByTheirAreasEdgesIncluded) {
     };
     for (const Case& c : cases) {
         view.m_FlyArray.RemoveAll();
-        std::memset(view.m_byUserPresent, 0, sizeof(view.m_byUserPresent));
-        for (WORD v : c.present)
-            view.m_byUserPresent[v] = 1;
+        SetPresent(c.present);
         Hold(5, 2);
         view.OnLButtonDown(c.x, c.y);
         if (c.target < 0) {
@@ -416,9 +414,7 @@ TEST_F(ClientViewInputTest, NumberKeysThrowTheFirstItemAtAPanel) {
     for (const Case& c : cases) {
         view.m_FlyArray.RemoveAll();
         SetBagBytes(c.bag);
-        std::memset(view.m_byUserPresent, 0, sizeof(view.m_byUserPresent));
-        for (WORD v : c.present)
-            view.m_byUserPresent[v] = 1;
+        SetPresent(c.present);
         Hold(c.hand, c.hand == N ? N : 0);
         view.OnKeyDown(c.key);  // does nothing
         EXPECT_TRUE(view.m_FlyArray.IsEmpty()) << c.name;
