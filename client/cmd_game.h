@@ -3,6 +3,7 @@
 // game server.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/win/point.h"
@@ -228,6 +229,16 @@ static_assert(sizeof(CMD_C_FALL_ERASE) == 1);
 static_assert(sizeof(CMD_C_USE_ITEM) == 4);
 static_assert(std::is_trivially_copyable_v<CMD_S_ERROR_ERASED> &&
               std::is_trivially_copyable_v<CMD_C_SWAP>);
+
+// Copies a record out of a message buffer, which need not be aligned; the
+// buffer holds at least sizeof(Record) bytes.
+template <typename Record>
+Record ReadRecord(const void* pData) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    Record record;
+    std::memcpy(static_cast<void*>(&record), pData, sizeof(Record));
+    return record;
+}
 
 // ---------------------------------------------------------------------------
 // Checks on receipt. A handler calls CheckServerRecord or CheckSceneRecord

@@ -1,14 +1,14 @@
 #pragma once
-// The game never frees the resources of the play view, the board display
-// and the score panel (they live as long as the program); tests free them
-// with these, while the view is still alive.
-#include "client/chessbroad.h"
+// The game never frees the resources of the play view and the score panel
+// (they live as long as the program); tests free them with these, while the
+// view is still alive.
 #include "client/orxgameclientview.h"
 #include "client/scoreview.h"
 #include "platform/framework/orxhgeanimation.h"
 #include "platform/framework/orxhgebutton.h"
 #include "platform/framework/orxhgefont.h"
 #include "platform/framework/orxhgeimage.h"
+#include "tests/client/chessbroadresources.h"
 
 namespace clienttest {
 
@@ -16,18 +16,6 @@ template <typename T>
 void FreeResource(T*& p) {
     delete p;
     p = nullptr;
-}
-
-inline void FreeBoardResources(CChessBroad& board) {
-    FreeResource(board.m_pAniSelect);
-    FreeResource(board.m_pAniBoom);
-    for (int k = 0; k < ANIMAL_KINDS; ++k) {
-        FreeResource(board.m_pAniKindFrame[k]);
-        FreeResource(board.m_pAniKindErase[k]);
-    }
-    FreeResource(board.m_pImgItems);
-    FreeResource(board.m_pImgTiles);
-    FreeResource(board.m_pImgSmallTiles);
 }
 
 inline void FreeScoreResources(CScoreView& score) {
