@@ -42,6 +42,29 @@ constexpr int PROGRESS_FULL = 5000;
 // Frame of a flying item that has landed.
 constexpr BYTE FLY_LAST_FRAME = 30;
 
+// One flying item. A record with a real bag slot is the local player's own
+// throw, reported at frame 0; the records that fly come from the server's
+// item notice, with bag slot VALUE_NONE and frame 1.
+struct Flash_Fly {
+    BYTE byItem;
+    BYTE byBagSlot;   // 0..9, or VALUE_NONE
+    BYTE byFrame;     // 0 not yet reported, 1..29 in flight, FLY_LAST_FRAME landed
+    BYTE byFromView;  // view chair of the thrower
+    BYTE byToView;    // view chair of the target
+};
+static_assert(sizeof(Flash_Fly) == 5 && offsetof(Flash_Fly, byFrame) == 2 &&
+              offsetof(Flash_Fly, byToView) == 4);
+
+// Timers. Game timers of the framework, in whole seconds:
+constexpr UINT TIMER_READY = 200;
+constexpr UINT TIMER_GAME_TIME = 201;
+constexpr UINT TIMER_BOARD_DROP = 203;
+// The dialog's 100 ms window timer.
+constexpr UINT TIMER_UPDATE = 204;
+// The play view's five-second freeze timers: TIMER_FREEZE + view chair.
+constexpr UINT TIMER_FREEZE = 121;
+constexpr UINT FREEZE_MILLISECONDS = 5000;
+
 // ---------------------------------------------------------------------------
 // Game protocol records. Little-endian, natural alignment: the gaps that
 // alignment leaves are the protocol's reserved bytes, never read and never set.

@@ -42,6 +42,7 @@ public:
     int GetID() const { return m_nID; }
     // Told after every draw of the button; null for none.
     void SetDrawSink(IBtnDrawSink* pSink) { m_pDrawSink = pSink; }
+    IBtnDrawSink* GetDrawSink() const { return m_pDrawSink; }
     ORXHgeImage* GetImage() const { return m_pImage.get(); }
     // The look the next draw shows.
     Look GetLook() const;
