@@ -68,6 +68,8 @@ void CChatWiew::InitResource() {
     if (m_pTextBox != nullptr)
         return;
     m_pFrameFont = std::make_unique<ORXHgeFont>(win::GbkText("宋体"), 12, 0, 0, 0);
+    // The panel deletes what it makes here itself.
+    ORXResource::Adopt(m_pFrameFont.get());
     setSize(kDefaultWidth, kDefaultHeight);
 
     m_pTextBox = new ORXHgeTextBox();
@@ -80,6 +82,8 @@ void CChatWiew::InitResource() {
     m_pBtnSend = new ORXHgeButton(this, IDC_CHAT_SEND, m_strBtnImage, kMargin, kButtonY, true);
     m_pBtnQuick = new ORXHgeButton(this, IDC_CHAT_QUICK, m_strBtnImage,
                                    kMargin + m_pBtnSend->getWidth() + kMargin, kButtonY, true);
+    ORXResource::Adopt(m_pBtnSend);
+    ORXResource::Adopt(m_pBtnQuick);
     // Pressing them leaves the focus with the input line.
     m_pBtnSend->setFocusable(false);
     m_pBtnQuick->setFocusable(false);

@@ -15,6 +15,7 @@
 #include "platform/framework/orxhgegraphics.h"
 #include "platform/framework/orxhgewindow.h"
 #include "platform/framework/orximageloader.h"
+#include "platform/framework/orxresource.h"
 #include "platform/framework/quickchatwiew.h"
 #include "platform/hge/hge.h"
 #include "platform/win/gbk.h"
@@ -45,6 +46,9 @@ CGameFrameApp* CGameFrameApp::GetInstance() {
 BOOL CGameFrameApp::InitInstance() {
     if (m_pGameFrameDlg != nullptr)
         return FALSE;
+    // What the dialog and its views make from here on is ours to free.
+    if (m_uResourceRun == 0)
+        m_uResourceRun = ORXResource::BeginRun();
     // Toolkit images load through the engine from here on.
     ORXImageLoader::Install();
     m_pGameFrameDlg = CreateGameDlg();
@@ -248,6 +252,12 @@ void CGameFrameApp::Cleanup() {
         m_pGameFrameDlg->DetachGamePeer();
     delete m_pChatWiew;
     m_pChatWiew = nullptr;
+    // While the views that made them still live: no animation is left with a
+    // sink that is gone, no button with a parent that is gone.
+    if (m_uResourceRun != 0) {
+        ORXResource::EndRun(m_uResourceRun);
+        m_uResourceRun = 0;
+    }
     if (m_pMainWnd == m_pGameFrameDlg)
         m_pMainWnd = nullptr;
     delete m_pGameFrameDlg;

@@ -62,10 +62,14 @@ public:
     // window is closed (which sends WM_CLOSE to the main window); then
     // ExitInstance.
     int Run() override;
-    // Lets go of the peer and destroys the chat panel and the dialog.
+    // Lets go of the peer, destroys the chat panel, then every button,
+    // animation, image and font made since InitInstance that is still alive
+    // (the game never deletes its own; ORXResource), then the dialog.
     int ExitInstance() override;
 
     CGameFrameDlg* GetGameFrameDlg() const { return m_pGameFrameDlg; }
+    // The resource run open since InitInstance, 0 when none is.
+    unsigned GetResourceRun() const { return m_uResourceRun; }
     CChatWiew* GetChatWiew() const { return m_pChatWiew; }
     // The peer of the game-message channel; it stays the caller's. Set it
     // before InitInstance, or later to attach at once.
@@ -112,4 +116,5 @@ private:
     CGameFrameDlg* m_pGameFrameDlg = nullptr;
     CChatWiew* m_pChatWiew = nullptr;
     IGamePeer* m_pGamePeer = nullptr;
+    unsigned m_uResourceRun = 0;
 };

@@ -17,6 +17,7 @@ ORXHgeImage* ORXFaceImages::Get(DWORD dwFaceID) {
         return it->second;
     const std::string path = "Kivora/Images/face/face_" + std::to_string(dwFace) + ".png";
     ORXHgeImage* image = new ORXHgeImage(path.c_str(), true);
+    ORXResource::Adopt(image);  // the cache's, not the application run's
     images.emplace(dwFace, image);
     return image;
 }

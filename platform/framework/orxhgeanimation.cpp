@@ -32,6 +32,7 @@ ORXHgeAnimation::ORXHgeAnimation(gui::Widget* pOwner, const char* pszImage, int 
       m_nColumns(std::max(nColumns, 1)),
       m_nRows(std::max(nRows, 1)),
       m_fFps(std::isfinite(fFps) ? fFps : 0.0f) {
+    ORXResource::Adopt(m_pImage.get());
     setHitTestable(false);
     setFocusable(false);
     setSize(m_pImage->getWidth() / m_nColumns, m_pImage->getHeight() / m_nRows);

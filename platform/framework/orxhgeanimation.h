@@ -30,15 +30,19 @@
 // (its parent neither draws, steps nor hit-tests it) and is never
 // hit-testable: the game positions and draws it itself, as often as it
 // likes in a frame.
+//
+// Made with new during a run of the application, the animation is the
+// framework's to delete at exit (ORXResource).
 #include <cstdint>
 #include <memory>
 
 #include "gui/src/widget.h"
+#include "platform/framework/orxresource.h"
 
 class IAnimationSink;
 class ORXHgeImage;
 
-class ORXHgeAnimation : public gui::Widget {
+class ORXHgeAnimation : public gui::Widget, public ORXResource {
 public:
     enum { MODE_FORWARD = 0, MODE_REVERSE = 1, MODE_PINGPONG = 2, MODE_LOOP = 4 };
 

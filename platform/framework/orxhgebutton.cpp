@@ -14,8 +14,8 @@ constexpr int kLeftButton = 1;
 
 ORXHgeButton::ORXHgeButton(gui::Container* pParent, int nID, const char* pszImage, int x, int y,
                            bool bFlag)
-    : m_nID(nID),
-      m_pImage(std::make_unique<ORXHgeImage>(pszImage, bFlag)) {
+    : m_nID(nID), m_pImage(std::make_unique<ORXHgeImage>(pszImage, bFlag)) {
+    ORXResource::Adopt(m_pImage.get());
     setFrameSize(0);
     setSize(m_pImage->getWidth() / LOOK_COUNT, m_pImage->getHeight());
     addActionListener(this);

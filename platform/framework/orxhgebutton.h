@@ -11,10 +11,14 @@
 // window above it; windows that do not handle commands (the top window among
 // them) pass it to the game view. The toolkit's key, drag and focus handling
 // stay the button's.
+//
+// Made with new during a run of the application, the button is the
+// framework's to delete at exit (ORXResource).
 #include <memory>
 
 #include "gui/src/actionlistener.h"
 #include "gui/src/widgets/button.h"
+#include "platform/framework/orxresource.h"
 
 namespace gui {
 class Container;
@@ -22,7 +26,7 @@ class Container;
 class IBtnDrawSink;
 class ORXHgeImage;
 
-class ORXHgeButton : public gui::Button, public gui::ActionListener {
+class ORXHgeButton : public gui::Button, public gui::ActionListener, public ORXResource {
 public:
     enum Look { LOOK_NORMAL = 0, LOOK_OVER = 1, LOOK_PRESSED = 2, LOOK_DISABLED = 3, LOOK_COUNT };
 

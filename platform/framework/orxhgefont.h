@@ -15,6 +15,8 @@
 //
 // Colour: after SetColor the font draws in its own colour; before, in the
 // colour of the graphics it draws on (as the toolkit's widgets expect).
+// Made with new during a run of the application, the font is the
+// framework's to delete at exit (ORXResource).
 // Alpha is honoured. Drawing needs an ORXHgeGraphics: on any other graphics
 // nothing is drawn. When the font file cannot be opened, texts measure 0
 // wide, the height is the size, and nothing is drawn.
@@ -25,11 +27,12 @@
 
 #include "gui/src/color.h"
 #include "gui/src/font.h"
+#include "platform/framework/orxresource.h"
 #include "platform/win/cstring.h"
 
 typedef struct _TTF_Font TTF_Font;
 
-class ORXHgeFont : public gui::Font {
+class ORXHgeFont : public gui::Font, public ORXResource {
 public:
     ORXHgeFont(const char* pszFace, int nSize, int nBold, int nItalic, int nUnderline);
     ORXHgeFont(const ORXHgeFont&) = delete;

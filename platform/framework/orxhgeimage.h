@@ -8,11 +8,15 @@
 //
 // A file that cannot be found or decoded gives an empty image: width and
 // height 0, no texture, and drawing it draws nothing.
+//
+// Made with new during a run of the application, the image is the
+// framework's to delete at exit (ORXResource).
 #include <string>
 
 #include "gui/src/hge/hgeimage.h"
+#include "platform/framework/orxresource.h"
 
-class ORXHgeImage : public gui::HGEImage {
+class ORXHgeImage : public gui::HGEImage, public ORXResource {
 public:
     ORXHgeImage(const char* pszPath, bool bFlag);
     ORXHgeImage(const ORXHgeImage&) = delete;

@@ -17,6 +17,7 @@ ORXHgeScrollArea::ORXHgeScrollArea(ORXHgeTextBox* pList, const char* pszBarImage
     : m_pList(pList),
       m_pBarImage(std::make_unique<ORXHgeImage>(pszBarImage, true)),
       m_pHge(hgeCreate(HGE_VERSION)) {
+    ORXResource::Adopt(m_pBarImage.get());
     setFrameSize(0);
     addMouseListener(this);
     add(m_pList, 0, 0);

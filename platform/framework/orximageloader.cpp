@@ -4,7 +4,10 @@
 #include "platform/framework/orxhgeimage.h"
 
 gui::Image* ORXImageLoader::load(const std::string& filename, bool convert) {
-    return new ORXHgeImage(filename.c_str(), convert);
+    // The toolkit's caller owns what it loads.
+    auto* pImage = new ORXHgeImage(filename.c_str(), convert);
+    ORXResource::Adopt(pImage);
+    return pImage;
 }
 
 ORXImageLoader* ORXImageLoader::GetInstance() {

@@ -50,11 +50,14 @@ void CQuickChatWiew::InitResource() {
     InitChatText();
     // No image: the sink paints them.
     m_pBtnClose = new ORXHgeButton(this, IDC_QUICK_CLOSE, "", 0, 0, false);
+    // The panel deletes its buttons itself.
+    ORXResource::Adopt(m_pBtnClose);
     m_pBtnClose->setFocusable(false);
     m_pBtnClose->SetDrawSink(this);
     for (std::size_t i = 0; i < m_ChatTexts.size(); ++i) {
         auto* pButton =
             new ORXHgeButton(this, IDC_QUICK_PHRASE + static_cast<int>(i), "", 0, 0, false);
+        ORXResource::Adopt(pButton);
         pButton->setFocusable(false);
         pButton->SetDrawSink(this);
         m_PhraseButtons.push_back(pButton);

@@ -1,7 +1,9 @@
 #include "platform/win/winapp.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 struct HICON__ {
     UINT id;
@@ -11,7 +13,12 @@ struct HICON__ {
 struct HINSTANCE__ {};
 
 namespace {
-CWinApp* g_app = nullptr;
+// Live applications in order of construction; the newest is the current one,
+// so an application made inside another's life hands back to it when it goes.
+std::vector<CWinApp*>& Apps() {
+    static std::vector<CWinApp*> apps;
+    return apps;
+}
 
 std::map<UINT, std::unique_ptr<HICON__>>& Icons() {
     static std::map<UINT, std::unique_ptr<HICON__>> icons;
@@ -19,10 +26,13 @@ std::map<UINT, std::unique_ptr<HICON__>>& Icons() {
 }
 }  // namespace
 
-CWinApp::CWinApp() { g_app = this; }
+CWinApp::CWinApp() {
+    Apps().push_back(this);
+}
 
 CWinApp::~CWinApp() {
-    if (g_app == this) g_app = nullptr;
+    auto& apps = Apps();
+    apps.erase(std::remove(apps.begin(), apps.end(), this), apps.end());
 }
 
 HICON CWinApp::LoadIcon(UINT resourceId) const {
@@ -30,9 +40,14 @@ HICON CWinApp::LoadIcon(UINT resourceId) const {
     return it == Icons().end() ? nullptr : it->second.get();
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return Apps().empty() ? nullptr : Apps().back();
+}
 
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd() {
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
 
 HINSTANCE AfxGetInstanceHandle() {
     static HINSTANCE__ instance;
@@ -43,11 +58,14 @@ namespace win {
 
 void RegisterIconResource(UINT resourceId, std::string imagePath) {
     auto& slot = Icons()[resourceId];
-    if (!slot) slot = std::make_unique<HICON__>();
+    if (!slot)
+        slot = std::make_unique<HICON__>();
     slot->id = resourceId;
     slot->path = std::move(imagePath);
 }
 
-std::string IconImagePath(HICON icon) { return icon ? icon->path : std::string(); }
+std::string IconImagePath(HICON icon) {
+    return icon ? icon->path : std::string();
+}
 
 }  // namespace win

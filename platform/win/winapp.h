@@ -6,8 +6,10 @@
 
 class CWnd;
 
-// The one application object. Constructing it makes it the application that
-// AfxGetApp answers; its main window is what AfxGetMainWnd answers.
+// The application object. Constructing it makes it the application that
+// AfxGetApp answers, until it is destroyed or a newer one is made (the game's
+// static application and the applications of tests live side by side); its
+// main window is what AfxGetMainWnd answers.
 class CWinApp : public CObject {
 public:
     CWinApp();

@@ -58,7 +58,6 @@ protected:
         ASSERT_TRUE(app.InitInstance());
         chat = dynamic_cast<CMyChatView*>(app.GetChatWiew());
         ASSERT_NE(chat, nullptr);
-        pFont = chat->m_pFont;
         app.SetGraphics(&g);
         app.RunFrames(1, 16);
         ASSERT_TRUE(chat->SendChatText(Gbk("好的，开始吧！")));
@@ -67,8 +66,7 @@ protected:
     }
     void TearDown() override {
         ORXHgeWindow::GetFrameFocusHandler().focusNone();
-        app.ExitInstance();
-        delete pFont;
+        app.ExitInstance();  // frees the game's font too
     }
 
     // Draws one frame as the loop does and reads its snapshot back.
@@ -94,7 +92,6 @@ protected:
     CScriptedGamePeer peer;
     testframe::App app;
     CMyChatView* chat = nullptr;
-    ORXHgeFont* pFont = nullptr;
 };
 
 TEST_F(DrawMyChatViewTest, ThePanelAtTheBottomRightInItsColoursWithDarkTextOnItsList) {

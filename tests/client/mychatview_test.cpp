@@ -47,13 +47,11 @@ protected:
         app.SetGraphics(&g);
         chat = dynamic_cast<CMyChatView*>(app.GetChatWiew());
         ASSERT_NE(chat, nullptr);
-        pFont = chat->m_pFont;
         app.RunFrames(1, 16);
     }
     void TearDown() override {
         ORXHgeWindow::GetFrameFocusHandler().focusNone();
-        app.ExitInstance();
-        delete pFont;  // the game's, made once
+        app.ExitInstance();  // frees the game's font too
     }
 
     void Click(const gui::Widget* pWidget) {
@@ -64,7 +62,6 @@ protected:
     CScriptedGamePeer peer;
     testframe::App app;
     CMyChatView* chat = nullptr;
-    ORXHgeFont* pFont = nullptr;
 };
 
 TEST_F(MyChatViewTest, SitsAtTheTablesBottomRightWithTheInputLineOnItsBottomEdge) {

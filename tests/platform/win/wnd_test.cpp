@@ -137,6 +137,19 @@ TEST_F(WndTest, MainWindowComesFromTheApplication) {
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
+TEST_F(WndTest, AnApplicationMadeInsideAnotherHandsBackToItWhenItGoes) {
+    CWinApp outer;
+    DerivedWnd wnd;
+    outer.m_pMainWnd = &wnd;
+    {
+        CWinApp inner;
+        EXPECT_EQ(AfxGetApp(), &inner);
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    }
+    EXPECT_EQ(AfxGetApp(), &outer);
+    EXPECT_EQ(AfxGetMainWnd(), &wnd);
+}
+
 TEST_F(WndTest, IconsComeFromResources) {
     CWinApp app;
     win::RegisterIconResource(128, "Kivora/Images/icon.png");

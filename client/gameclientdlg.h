@@ -1,0 +1,127 @@
+#pragma once
+// The game dialog: what the room framework sees of the game. It answers the
+// framework's hooks, handles the server's messages, scenes and game timers,
+// drives the play view, the board display and the score panel, turns the
+// play view's window messages into the play flow and writes protocol
+// anomalies to the daily log.
+//
+// Sources by concern: gameclientdlg.cpp (frame and hooks),
+// gameclientdlg_server.cpp (server messages, scenes, game timers),
+// gameclientdlg_flow.cpp (window messages and the update tick),
+// gameclientdlg_log.cpp (the log writer and its dumps).
+#include <cstdint>
+
+#include "client/cmd_game.h"
+#include "client/matchrules.h"
+#include "client/oldgameframeview.h"
+#include "client/orxgameclientview.h"
+#include "platform/framework/gameframedlg.h"
+#include "platform/win/cstring.h"
+#include "platform/win/point.h"
+#include "platform/win/types.h"
+
+class CChatWiew;
+
+class CGameClientDlg : public CGameFrameDlg {
+public:
+    CGameClientDlg();
+    CGameClientDlg(const CGameClientDlg&) = delete;
+    CGameClientDlg& operator=(const CGameClientDlg&) = delete;
+    ~CGameClientDlg() override;
+
+    // --- Framework hooks ---
+    // A new CMyChatView, null when it cannot be made.
+    CChatWiew* CreateChatWiew() override;
+    void OnEnableChat() override;
+    // Title, random seed, music list, icon and the 100 ms update timer.
+    bool InitClientFrame() override;
+    void EmptyHook() override;
+    void EmptyHookEx() override;
+    // True for TIMER_READY, TIMER_GAME_TIME, TIMER_BOARD_DROP and
+    // TIMER_UPDATE, also when nothing happens.
+    bool OnGameTimer(WORD wChairID, UINT nSecondsLeft, UINT nTimerID) override;
+    bool QueryAllowLookon(bool bAllowLookon, DWORD dwUserID, WORD wChairID) override;
+    // Each record is checked before any field is read; false, with nothing
+    // changed, for a record that fails.
+    bool OnGameMessage(WORD wSubCmdID, const void* pData, WORD wDataSize) override;
+    bool OnSceneMessage(BYTE cbGameStatus, bool bLookonOther, const void* pData,
+                        WORD wDataSize) override;
+    // The user's score and level in the play view.
+    void OnEventUserInfo(const tagUserData* pUserData, WORD wChairID, bool bLookonUser) override;
+    void OnEventUserLeave(const tagUserData* pUserData, WORD wChairID, bool bLookonUser) override;
+    bool IsObjectValid() override;
+    void EmptyHookTail() override;
+    // The update tick of the play flow; always true.
+    bool OnEventUpdate() override;
+
+    // --- Server messages ---
+    bool OnSubGameStart(const void* pData, WORD wDataSize);
+    bool OnSubGameEnd(const void* pData, WORD wDataSize);
+
+    // --- Window messages of the play view and the board display ---
+    LRESULT OnStartGame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChessClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFlyFinish(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStartAnimEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSwapEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFallEnd(WPARAM wParam, LPARAM lParam);
+
+    // Clears the per-game data (bag, presence, selections, flags) and resets
+    // the play view; keeps the chairs, the board copies and the masks.
+    void ResetGameData();
+
+    // --- Protocol log ---
+    // Appends strText as one line to the daily file of strTag under
+    // "LOG/KVRLog/".
+    void WriteClientLog(CString strText, CString strTag);
+    // The server's and the client's erase masks, as 0 and 1 (19 lines).
+    void WriteEraseMismatchLog();
+    // An erase correction for the local chair with the client's own packed
+    // board before the correction (22 lines).
+    void WriteErrorErasedLog(const CMD_S_ERROR_ERASED& ErrorErased);
+    // A new board for the local chair (1 line).
+    void WriteNewMapLog(WORD wChairID);
+
+    // --- State (the play flow shares it) ---
+    WORD m_wMeChairID;
+    WORD m_wViewChairID[GAME_PLAYERS];   // by chair
+    BYTE m_byUserPresent[GAME_PLAYERS];  // by chair
+    std::int32_t m_lMeProgress;
+    CPoint m_ptFirstSelect;
+    CPoint m_ptSecondSelect;
+    BYTE m_byChess[BOARD_CELLS];
+    BYTE m_byItems[BOARD_CELLS];
+    BYTE m_byServerErase[BOARD_CELLS];
+    BYTE m_byClientErase[BOARD_CELLS];
+    BYTE m_byBag[BAG_SLOTS];
+    bool m_bLineFound;
+    bool m_bEraseReady;
+    bool m_bEraseArrived;
+    bool m_bHintShown;
+    CMatchRules m_MatchRules;
+    COldGameFrameView m_OldFrameView;
+    CORXGameClientView m_GameClientView;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    // TIMER_UPDATE runs the update tick; other ids are ignored.
+    void OnTimer(UINT_PTR nIDEvent) override;
+
+private:
+    bool OnSubUserOut(const void* pData, WORD wDataSize);
+    bool OnSubNewMap(const void* pData, WORD wDataSize);
+    bool OnSubErrorErased(const void* pData, WORD wDataSize);
+    bool OnSubEraseResult(const void* pData, WORD wDataSize);
+    bool OnSubUseItem(const void* pData, WORD wDataSize);
+    bool OnSubItemEffect(const void* pData, WORD wDataSize);
+    bool OnSceneWait(const void* pData, WORD wDataSize);
+    bool OnScenePlay(const void* pData, WORD wDataSize);
+    // The item hint on the local board.
+    void ShowItemHint();
+    // The view chair of a chair, when both lie within the table.
+    bool GetViewChair(WORD wChairID, BYTE& byViewChair) const;
+    // Through the framework, only while game sounds are on.
+    void PlayGameSound(LPCSTR pszPath);
+};
