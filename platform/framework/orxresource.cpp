@@ -59,6 +59,17 @@ void* ORXResource::operator new(std::size_t uSize) {
     return p;
 }
 
+void* ORXResource::operator new(std::size_t uSize, const std::nothrow_t&) noexcept {
+    void* p = ::operator new(uSize, std::nothrow);
+    if (p != nullptr)
+        PendingBlocks().push_back({static_cast<const char*>(p), uSize});
+    return p;
+}
+
+void ORXResource::operator delete(void* p, const std::nothrow_t&) noexcept {
+    operator delete(p);
+}
+
 void ORXResource::operator delete(void* p) noexcept {
     // Still pending when the constructor threw.
     TakeBlockHolding(p);

@@ -13,12 +13,15 @@
 // An object on the stack, held by value or made outside a run is never
 // touched, and a resource deleted by its maker simply leaves its run.
 #include <cstddef>
+#include <new>
 
 class ORXResource {
 public:
     // Made with new: noted, so the constructor knows the object is on the heap.
     static void* operator new(std::size_t uSize);
+    static void* operator new(std::size_t uSize, const std::nothrow_t&) noexcept;
     static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, const std::nothrow_t&) noexcept;
 
     // Opens a run; resources made from now on belong to it (to the newest
     // run when several are open). Returns its id, never 0.
