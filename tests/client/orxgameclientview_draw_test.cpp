@@ -20,6 +20,7 @@
 #include "tests/client/clientview_testutil.h"
 #include "tests/client/imagerecordinggraphics.h"
 #include "tests/client/recordingfont.h"
+#include "tests/client/seatedview.h"
 
 namespace {
 
@@ -27,9 +28,6 @@ using clienttest::RecordingFont;
 using Draws = std::vector<std::string>;
 
 constexpr BYTE N = VALUE_NONE;
-// The local player sits on chair 1: chair 2 is view chair 3 (panel 1),
-// chair 3 view chair 0 (panel 2) and chair 0 view chair 1 (panel 3).
-constexpr WORD kMeChair = 1;
 
 const gui::Color kWhite(255, 255, 255, 255);
 const gui::Color kBlack(0, 0, 0, 255);
@@ -69,11 +67,10 @@ int FirstOf(const Draws& draws, const std::string& prefix) {
     return -1;
 }
 
-class ViewDrawTest : public clienttest::ClientViewTest {
+class ViewDrawTest : public clienttest::SeatedViewTest {
 protected:
     void SetUp() override {
-        ClientViewTest::SetUp();
-        wnd.SetOrxGameView(&view);
+        SeatedViewTest::SetUp();
         // The view's fonts are replaced by recording ones of the same sizes
         // and colours.
         for (ORXHgeFont** pp :
@@ -84,39 +81,6 @@ protected:
             delete *pp;
             *pp = pFont;
         }
-        wnd.GetChannel().PostMeChair(kMeChair, false);
-        wnd.DeliverChannel();
-    }
-
-    void TearDown() override {
-        view.m_pMeFaceImg = nullptr;
-        ClientViewTest::TearDown();
-    }
-
-    tagUserData User(WORD wChair, const char* pszUtf8Name, BYTE byStatus = USER_STATUS_SIT) {
-        tagUserData user;
-        user.dwUserID = 100u + wChair;
-        user.wChairID = wChair;
-        user.dwFaceID = 3;
-        user.dwLevel = 7;
-        user.byUserStatus = byStatus;
-        const std::string strName = win::Utf8ToGbk(pszUtf8Name);
-        std::memcpy(user.szName, strName.data(), std::min(strName.size(), sizeof(user.szName)));
-        return user;
-    }
-
-    void Seat(const tagUserData& user) {
-        wnd.GetChannel().PostUserEnter(user);
-        wnd.DeliverChannel();
-    }
-    void Seat(WORD wChair, const char* pszUtf8Name, BYTE byStatus = USER_STATUS_SIT) {
-        Seat(User(wChair, pszUtf8Name, byStatus));
-    }
-    void SeatFour(BYTE byStatus) {
-        Seat(kMeChair, "小明", byStatus);
-        Seat(2, "阿花", byStatus);
-        Seat(3, "老王", byStatus);
-        Seat(0, "大力", byStatus);
     }
 
     // A game in progress with the local player playing and the clock at

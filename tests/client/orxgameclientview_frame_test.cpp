@@ -16,6 +16,7 @@
 #include "platform/win/gbk.h"
 #include "tests/client/clientview_testutil.h"
 #include "tests/client/frameshot.h"
+#include "tests/client/seatedview.h"
 #include "tests/platform/framework/draw_testutil.h"
 
 namespace {
@@ -24,8 +25,6 @@ using clienttest::SheetPixel;
 using clienttest::Shot;
 
 constexpr BYTE N = VALUE_NONE;
-// The local player's chair; chair c sits at view chair (c + 1) mod 4.
-constexpr WORD kMeChair = 1;
 
 int Red(std::uint32_t argb) {
     return static_cast<int>((argb >> 16) & 0xFF);
@@ -57,32 +56,16 @@ int ExpectCellShown(const Shot& shot, ORXHgeImage* pSheet, int srcX, int w, int 
     return nOpaque;
 }
 
-class ViewFrameTest : public clienttest::ClientViewTest {
+class ViewFrameTest : public clienttest::SeatedViewTest {
 protected:
     void SetUp() override {
         e.hge->System_SetState(HGE_SCREENWIDTH, 1024);
         e.hge->System_SetState(HGE_SCREENHEIGHT, 768);
-        ClientViewTest::SetUp();
-        wnd.SetOrxGameView(&view);
-        CGameChannel& channel = wnd.GetChannel();
-        channel.PostMeChair(kMeChair, false);
-        wnd.DeliverChannel();
+        SeatedViewTest::SetUp();
     }
 
-    void SeatFour(BYTE byStatus) {
-        const char* const names[4] = {"大力", "小明", "阿花", "老王"};
-        for (WORD c = 0; c < 4; ++c) {
-            tagUserData user;
-            user.dwUserID = 100u + c;
-            user.wChairID = c;
-            user.dwFaceID = 5;
-            user.dwLevel = 12;
-            user.byUserStatus = byStatus;
-            const std::string strName = win::Utf8ToGbk(names[c]);
-            std::memcpy(user.szName, strName.data(), strName.size());
-            wnd.GetChannel().PostUserEnter(user);
-        }
-        wnd.DeliverChannel();
+    void SeatFourWithScores(BYTE byStatus) {
+        SeatFour(byStatus);
         const std::int32_t scores[4] = {30, 1200, 9800, 460000};  // by view chair
         for (BYTE vc = 0; vc < 4; ++vc)
             view.SetUserScore(vc, scores[vc]);
@@ -108,7 +91,7 @@ protected:
 };
 
 TEST_F(ViewFrameTest, AGameInProgressAsAPlayerSeesIt) {
-    SeatFour(USER_STATUS_PLAYING);
+    SeatFourWithScores(USER_STATUS_PLAYING);
     view.SetWaitStart(false);
     wnd.SetGameTimer(kMeChair, TIMER_GAME_TIME, 75);
     CChessBroad& board = view.m_ChessBroad;
@@ -199,7 +182,7 @@ TEST_F(ViewFrameTest, AGameInProgressAsAPlayerSeesIt) {
 }
 
 TEST_F(ViewFrameTest, TheReadyStageAsAPlayerSeesIt) {
-    SeatFour(USER_STATUS_SIT);
+    SeatFourWithScores(USER_STATUS_SIT);
     tagUserData ready = *wnd.GetUserData(2);  // panel 1
     ready.byUserStatus = USER_STATUS_READY;
     wnd.GetChannel().PostUserEnter(ready);
