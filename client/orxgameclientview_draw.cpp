@@ -67,13 +67,13 @@ void CORXGameClientView::draw(gui::Graphics* pGraphics) {
     const bool bWaitStart = IsWaitStart();
     const bool bScoreShown = m_ScoreView.m_bVisible;
 
-    // 1. Background, and the big board's frame during a game.
+    // Background, and the big board's frame during a game.
     pGraphics->drawImage(m_pImgBack, 0, 0, true);
     if (!bWaitStart)
         pGraphics->drawImage(m_pImgBackChess, board.m_ptBigOrigin.x - 7, board.m_ptBigOrigin.y - 72,
                              true);
 
-    // 2. Player panels of every occupied seat; an empty seat has no board.
+    // Player panels of every occupied seat; an empty seat has no board.
     for (WORD vc = 0; vc < GAME_PLAYERS; ++vc) {
         const tagUserData* pUser = GetUserInfo(vc);
         if (pUser == nullptr) {
@@ -117,14 +117,14 @@ void CORXGameClientView::draw(gui::Graphics* pGraphics) {
         m_pFontPanel->drawString(pGraphics, m_strText, x, y + 34, 0);
     }
 
-    // 3. to 5. Boards, start animation, score panel.
+    // Boards, start animation, score panel.
     board.Draw(pGraphics);
     if (m_pAniStart->IsPlaying())
         m_pAniStart->draw(pGraphics);
     if (bScoreShown)
         m_ScoreView.Draw(pGraphics);
 
-    // 6. Ready marks.
+    // Ready marks.
     bool bMeReady = false;
     bool bMePlaying = false;
     for (WORD vc = 0; vc < GAME_PLAYERS; ++vc) {
@@ -150,7 +150,7 @@ void CORXGameClientView::draw(gui::Graphics* pGraphics) {
     }
 
     if (bWaitStart) {
-        // 7. The ready stage: the countdown and the Start button's place.
+        // The ready stage: the countdown and the Start button's place.
         int x = kCountdownX;
         int y = kCountdownY;
         if (bMeReady) {
@@ -172,13 +172,13 @@ void CORXGameClientView::draw(gui::Graphics* pGraphics) {
             DrawNumber(pGraphics, wSeconds, x, y, m_pImgDaojishiShuzi);
         }
     } else {
-        // 8. The game stage.
+        // The game stage.
         DrawGameClock(pGraphics, GetUserTimer(MY_VIEW_CHAIR));
         if (bMePlaying)
             DrawProgressTrack(pGraphics);
     }
 
-    // 9. Flying items, each on its straight path by its frame.
+    // Flying items, each on its straight path by its frame.
     for (int j = 0; j < m_FlyArray.GetCount(); ++j) {
         const Flash_Fly& fly = m_FlyArray[j];
         if (fly.byFrame <= 1)
@@ -199,7 +199,7 @@ void CORXGameClientView::draw(gui::Graphics* pGraphics) {
         pAni->draw(pGraphics);
     }
 
-    // 10. Freeze overlays: two frames side by side; the own board flickers.
+    // Freeze overlays: two frames side by side; the own board flickers.
     for (WORD vc = 0; vc < GAME_PLAYERS; ++vc) {
         if (m_byFrozen[vc] == 0)
             continue;
@@ -218,19 +218,19 @@ void CORXGameClientView::draw(gui::Graphics* pGraphics) {
         }
     }
 
-    // 11. The window itself and its child widgets.
+    // The window itself and its child widgets.
     CORXGameFrameView::draw(pGraphics);
 
-    // 12. Style strip and its page.
+    // Style strip and its page.
     pGraphics->drawImage(m_pImgGexingTrue, m_ptBag.x - 148, m_ptBag.y + 45, true);
     m_pFontTip->SetColor(kBlack, -1);
     m_pFontTip->drawString(pGraphics, std::string("01/05"), 370, 660);
 
-    // 13. Item tip, shown as it stands.
+    // Item tip, shown as it stands.
     if (m_byTipItem != VALUE_NONE)
         m_pFontTip->drawString(pGraphics, g_ItemTips[m_byTipItem], m_ptItemTip.x, m_ptItemTip.y);
 
-    // 14. Message tip, one frame of its count; 253 and above (the dialog's
+    // Message tip, one frame of its count; 253 and above (the dialog's
     // own mark included) are hidden.
     if (m_byTipCounter < VALUE_NONE) {
         ++m_byTipCounter;
@@ -239,7 +239,7 @@ void CORXGameClientView::draw(gui::Graphics* pGraphics) {
         m_pFontTip->drawString(pGraphics, g_MessageTips[m_nTipIndex], 516, 353);
     }
 
-    // 15. The item in the hand and the cursor, while the mouse is inside.
+    // The item in the hand and the cursor, while the mouse is inside.
     if (m_fMouseX != 0.0f && m_fMouseY != 0.0f) {
         if (m_bySelectItem != VALUE_NONE)
             DrawCell(pGraphics, board.m_pImgItems, ITEM_KINDS, m_bySelectItem, m_fMouseX - 20.0f,
