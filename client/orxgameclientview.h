@@ -27,6 +27,10 @@ class ORXHgeButton;
 class ORXHgeFont;
 class ORXHgeImage;
 
+// The y of a marker on the progress track by step 0..98 (progress x 99 /
+// 5000): a wave from 8 down to 2 and up to 27 and back.
+extern const BYTE g_TrackCurve[99];
+
 class CORXGameClientView : public CORXGameFrameView, public IAnimationSink, public IBtnDrawSink {
 public:
     CORXGameClientView();
@@ -35,6 +39,9 @@ public:
     ~CORXGameClientView() override;
 
     // --- Framework hooks ---
+    // Paints the whole table; also switches off the boards of empty seats,
+    // fetches the own face, places the Start button before a game and
+    // counts the message tip's frames.
     void draw(gui::Graphics* pGraphics) override;
     // Per frame: end of the start animation, one pass of the flights, the
     // mouse and key polls, the board display's step, then the base.
@@ -103,6 +110,17 @@ public:
     WORD SwitchViewIndex(WORD wViewChairID) const {
         return static_cast<WORD>((wViewChairID + 2) % 4);
     }
+
+    // --- Parts of the drawing ---
+    // The decimal value from (x, y) with a strip of ten digit glyphs.
+    void DrawNumber(gui::Graphics* pGraphics, std::uint32_t uValue, int x, int y,
+                    ORXHgeImage* pDigits);
+    // The game clock: its bar, the digits M:SS and the cover; above 180
+    // seconds it shows 0.
+    void DrawGameClock(gui::Graphics* pGraphics, WORD wSeconds);
+    void DrawClockDigits(gui::Graphics* pGraphics, WORD wSeconds, int x, int y);
+    // The marker and percentage of each player of the current game.
+    void DrawProgressTrack(gui::Graphics* pGraphics);
 
     // Throws the item in the hand at the player or board under (x, y).
     void UseItemOnTarget(float x, float y);

@@ -1,6 +1,5 @@
 // One frame of the board display drawn by the framework's own graphics over
 // the table background, saved as a PNG and read back.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,38 +12,13 @@
 #include "platform/framework/orxhgegraphics.h"
 #include "platform/framework/orxhgeimage.h"
 #include "tests/client/chessbroadresources.h"
+#include "tests/client/frameshot.h"
 #include "tests/platform/framework/draw_testutil.h"
 
 namespace {
 
-class Shot {
-public:
-    explicit Shot(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            m_pSurface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Shot() { SDL_FreeSurface(m_pSurface); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    bool ok() const { return m_pSurface != nullptr; }
-    std::uint32_t at(int x, int y) const {
-        return reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(m_pSurface->pixels) + y * m_pSurface->pitch)[x];
-    }
-
-private:
-    SDL_Surface* m_pSurface = nullptr;
-};
-
-// The frame's pixel (x, y) of an opaque sheet pixel is that pixel.
-std::uint32_t SheetPixel(ORXHgeImage* sheet, int x, int y) {
-    const gui::Color c = sheet->getPixel(x, y);
-    return 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 |
-           static_cast<std::uint32_t>(c.g) << 8 | static_cast<std::uint32_t>(c.b);
-}
+using clienttest::SheetPixel;
+using clienttest::Shot;
 
 class ChessBroadFrameTest : public ::testing::Test {
 protected:

@@ -69,8 +69,11 @@ TEST_F(ClientViewLoopTest, TheStartButtonSoundFollowsTheGameSoundSwitch) {
     for (bool bSoundOn : {true, false}) {
         app.GetGameFrameDlg()->EnableGameSound(bSoundOn);
         view.m_btStart->setVisible(true);
-        input.MouseButton(430, 450, ORXInputDispatcher::BUTTON_LEFT, true);
-        input.MouseButton(430, 450, ORXInputDispatcher::BUTTON_LEFT, false);
+        // Where the ready stage's drawing has put the button.
+        const int x = view.m_btStart->getX() + 12;
+        const int y = view.m_btStart->getY() + 10;
+        input.MouseButton(x, y, ORXInputDispatcher::BUTTON_LEFT, true);
+        input.MouseButton(x, y, ORXInputDispatcher::BUTTON_LEFT, false);
         EXPECT_FALSE(view.m_btStart->isVisible());
     }
     EXPECT_EQ(Seen(WM_START_GAME).size(), 2u);

@@ -14,26 +14,12 @@
 #include "platform/win/debug.h"
 #include "platform/win/gbk.h"
 #include "tests/client/imagerecordinggraphics.h"
+#include "tests/client/recordingfont.h"
 #include "tests/gui/recordinggraphics.h"
 
 namespace {
 
-// Writes each text it draws into the recording, with its colour, so texts and
-// images show up in one sequence.
-class RecordingFont : public ORXHgeFont {
-public:
-    explicit RecordingFont(int nSize) : ORXHgeFont(win::GbkText("宋体"), nSize, 0, 0, 0) {}
-
-    void drawString(gui::Graphics* pGraphics, const std::string& text, int x, int y) override {
-        auto* pRecording = dynamic_cast<guitest::RecordingGraphics*>(pGraphics);
-        ASSERT_NE(pRecording, nullptr);
-        const gui::Color& c = GetColor();
-        std::ostringstream out;
-        out << "text(" << text << "," << x << "," << y << "," << c.r << "," << c.g << "," << c.b
-            << ")";
-        pRecording->note(out.str());
-    }
-};
+using clienttest::RecordingFont;
 
 CMD_S_GAME_END MakeGameEnd(std::initializer_list<std::pair<int, int>> rows) {
     CMD_S_GAME_END end{};
