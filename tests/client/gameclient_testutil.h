@@ -106,15 +106,8 @@ protected:
     }
 
     void TearDown() override {
-        if (pDlg != nullptr) {
-            // Client messages of the last turn reach the peer in the next one.
-            Deliver();
-            ORXHgeWindow::GetFrameFocusHandler().focusNone();
-            g_GameClientApp.ExitInstance();
-        }
+        Close();
         g_GameClientApp.SetGamePeer(nullptr);
-        EXPECT_EQ(peer.GetFailures(), std::vector<std::string>{});
-        EXPECT_EQ(peer.GetPendingExpectations(), 0u);
         EXPECT_EQ(win::AssertionCount(), 0) << win::LastAssertion();
         std::filesystem::current_path(m_Home);
         std::error_code ec;
@@ -139,6 +132,27 @@ protected:
         pDlg = dynamic_cast<CGameClientDlg*>(g_GameClientApp.GetGameFrameDlg());
         ASSERT_NE(pDlg, nullptr);
         Deliver();
+    }
+
+    // Ends the application's run, if one is open, and checks that the peer
+    // got exactly what was scripted.
+    void Close() {
+        if (pDlg != nullptr) {
+            // Client messages of the last turn reach the peer in the next one.
+            Deliver();
+            ORXHgeWindow::GetFrameFocusHandler().focusNone();
+            g_GameClientApp.ExitInstance();
+            pDlg = nullptr;
+        }
+        EXPECT_EQ(peer.GetFailures(), std::vector<std::string>{});
+        EXPECT_EQ(peer.GetPendingExpectations(), 0u);
+    }
+
+    // A run of its own with a fresh peer, after the last one ended.
+    void Reopen(bool bLookon = false) {
+        Close();
+        peer = CScriptedGamePeer();
+        Open(bLookon);
     }
 
     // One turn of the frame loop with no time passing: the peer's messages

@@ -23,8 +23,7 @@ TEST_F(GameClientTest, TwoRunsOfTheGameInOneProcessShareNothingButTheApplication
     unsigned uFirstRun = 0;
     for (int nRun = 0; nRun < 2; ++nRun) {
         SCOPED_TRACE(nRun);
-        peer = CScriptedGamePeer();
-        Open();
+        Reopen();
         if (nRun == 0)
             uFirstRun = g_GameClientApp.GetResourceRun();
         else
@@ -42,10 +41,7 @@ TEST_F(GameClientTest, TwoRunsOfTheGameInOneProcessShareNothingButTheApplication
                         Broad().m_pAniBoom, Broad().m_pAniKindErase[3], Score().m_pBtnContinue,
                         Score().m_pBtnExit};
         }
-        Deliver();
-        ORXHgeWindow::GetFrameFocusHandler().focusNone();
-        g_GameClientApp.ExitInstance();
-        pDlg = nullptr;
+        Close();
         EXPECT_EQ(ORXResource::CountOfRun(uFirstRun), 0u);
         for (const gui::Widget* pWidget : firstRun)
             EXPECT_FALSE(gui::Widget::widgetExists(pWidget));

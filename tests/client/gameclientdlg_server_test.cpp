@@ -352,7 +352,8 @@ TEST_F(GameClientTest, ANewMapForTheLocalPlayerIsStoredAndAnotherPlayersDropsInA
     EXPECT_EQ(Bytes(pDlg->m_byItems, BOARD_CELLS), Bytes(mine.byItems, BOARD_CELLS));
     EXPECT_EQ(Bytes(pDlg->m_byServerErase, BOARD_CELLS), Ones());
     EXPECT_EQ(Bytes(pDlg->m_byClientErase, BOARD_CELLS), Ones());
-    EXPECT_EQ(View().m_byTipCounter, 253 - 90);
+    // Tip 0 for 90 drawn frames; the turn that brought the map drew one.
+    EXPECT_EQ(View().m_byTipCounter, 253 - 90 + 1);
     EXPECT_EQ(View().m_nTipIndex, 0);
     EXPECT_EQ(Bytes(Broad().m_byChess[kMeView], BOARD_CELLS), shown);  // not shown yet
     EXPECT_FALSE(Broad().IsOperateEnable());
@@ -398,7 +399,8 @@ TEST_F(GameClientTest, AnEraseCorrectionReplacesTheLocalBoardAndAnotherChairsIsI
     EXPECT_EQ(Bytes(pDlg->m_byServerErase, BOARD_CELLS), Ones());
     EXPECT_EQ(Bytes(pDlg->m_byClientErase, BOARD_CELLS), Ones());
     EXPECT_TRUE(pDlg->m_bEraseReady && pDlg->m_bEraseArrived);
-    EXPECT_EQ(View().m_byTipCounter, 253 - 80);
+    EXPECT_EQ(View().m_byTipCounter, 253 - 80 + 1);  // one frame drawn since
+    EXPECT_EQ(View().m_nTipIndex, 0);
     EXPECT_EQ(Rejected(), 0u);
 }
 
@@ -573,12 +575,7 @@ TEST_F(GameClientTest, AHintAfterAPlayingSceneTakesTheKindsFromTheBoardDisplay) 
 TEST_F(GameClientTest, TheWaitingSceneSetsTheScoreAndForAPlayerStartsTheReadyStage) {
     for (bool bLookon : {false, true}) {
         SCOPED_TRACE(bLookon ? "watching" : "playing");
-        if (pDlg != nullptr) {
-            g_GameClientApp.ExitInstance();
-            pDlg = nullptr;
-        }
-        peer = CScriptedGamePeer();
-        Open(bLookon);
+        Reopen(bLookon);
         View().SetWaitStart(false);
         PostScene(GAME_STATUS_WAIT, CMD_S_SCENE_WAIT{5000});
         EXPECT_EQ(View().m_lScore[kMeView], 5000);
@@ -595,12 +592,7 @@ TEST_F(GameClientTest, TheWaitingSceneSetsTheScoreAndForAPlayerStartsTheReadySta
 TEST_F(GameClientTest, ThePlayingSceneShowsTheRunningGameAndStartsTheClock) {
     for (bool bLookon : {false, true}) {
         SCOPED_TRACE(bLookon ? "watching" : "playing");
-        if (pDlg != nullptr) {
-            g_GameClientApp.ExitInstance();
-            pDlg = nullptr;
-        }
-        peer = CScriptedGamePeer();
-        Open(bLookon);
+        Reopen(bLookon);
         pDlg->m_bEraseArrived = true;  // reset by the scene
         View().m_btStart->setVisible(true);
         const Board board = RandomBoard(9);
