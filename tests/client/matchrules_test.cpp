@@ -310,13 +310,20 @@ TEST(MatchRulesTest, EachMoveTableEntryAlone) {
 }
 
 TEST(MatchRulesTest, MoveTableOrderWithinOneCell) {
+    // Within a block, when two tests of the pair half both hold, the gap half
+    // always holds too, so those orders only show through CheckPairMove itself.
+    // Tests 7 and 8 never both decide: when both their third cells hold v, the
+    // row gap block has already succeeded with test 3.
+    enum Operation { MoveAt, PairOnly };
     struct Case {
         const char* name;
         std::vector<std::pair<Cell, BYTE>> cells;
         Cell partner;
+        Operation operation = MoveAt;
     };
     const Case cases[] = {
         {"1 before 2", {{{1, 3}, A}, {{2, 3}, A}, {{4, 3}, A}, {{5, 3}, A}}, {4, 3}},
+        {"2 before 3", {{{2, 3}, A}, {{4, 3}, A}, {{5, 3}, A}, {{3, 2}, A}}, {2, 3}},
         {"3 before 5", {{{2, 3}, A}, {{4, 3}, A}, {{3, 2}, A}, {{3, 1}, A}, {{3, 4}, A}}, {3, 2}},
         {"5 before 7", {{{3, 2}, A}, {{3, 4}, A}, {{2, 3}, A}, {{3, 1}, A}}, {3, 4}},
         {"gap before pair: 3 before 13",
@@ -331,6 +338,13 @@ TEST(MatchRulesTest, MoveTableOrderWithinOneCell) {
         {"14 before 15",
          {{{3, 1}, A}, {{3, 2}, A}, {{4, 3}, A}, {{3, 4}, B}, {{3, 5}, B}, {{2, 3}, B}},
          {4, 3}},
+        {"pair right before pair above: 12 before 13",
+         {{{4, 3}, A}, {{5, 3}, A}, {{3, 4}, A}, {{3, 2}, B}, {{3, 1}, B}, {{2, 3}, B}},
+         {3, 4}},
+        {"9 before 10", {{{2, 3}, A}, {{1, 3}, A}, {{3, 2}, A}, {{3, 4}, A}}, {3, 2}, PairOnly},
+        {"11 before 12", {{{4, 3}, A}, {{5, 3}, A}, {{3, 2}, A}, {{3, 4}, A}}, {3, 2}, PairOnly},
+        {"13 before 14", {{{3, 2}, A}, {{3, 1}, A}, {{2, 3}, A}, {{4, 3}, A}}, {2, 3}, PairOnly},
+        {"15 before 16", {{{3, 4}, A}, {{3, 5}, A}, {{2, 3}, A}, {{4, 3}, A}}, {2, 3}, PairOnly},
         {"empty cells as a kind",
          {{{3, 4}, VALUE_NONE}, {{3, 5}, VALUE_NONE}, {{4, 3}, VALUE_NONE}},
          {4, 3}},
@@ -341,7 +355,9 @@ TEST(MatchRulesTest, MoveTableOrderWithinOneCell) {
         for (const auto& [cell, kind] : c.cells)
             b[cell.second * 8 + cell.first] = kind;
         CPoint partner;
-        ASSERT_TRUE(rules.CheckMoveAt(b.data(), 3, 3, partner)) << c.name;
+        ASSERT_TRUE(c.operation == MoveAt ? rules.CheckMoveAt(b.data(), 3, 3, partner)
+                                          : rules.CheckPairMove(3, 3, b.data(), partner))
+            << c.name;
         EXPECT_EQ(partner, CPoint(c.partner.first, c.partner.second)) << c.name;
     }
 }
