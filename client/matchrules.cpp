@@ -1,61 +1,104 @@
 #include "client/matchrules.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "client/cmd_game.h"
+#include "client/matchmasks.h"
 
 namespace {
 
-// The move table, as offsets from the tested cell p. A block holds when both
-// cells of its pair lie on the board and hold the same byte v; a test of it
-// succeeds when its third cell lies on the board and holds v, and then names
-// the partner whose tile moves into p. Blocks and tests run in table order.
-struct MoveTest {
-    int thirdX, thirdY;
-    int partnerX, partnerY;
-};
-struct MoveBlock {
-    int pairX1, pairY1, pairX2, pairY2;
-    MoveTest tests[4];
-    int testCount;
+using matchmasks::kColumnsFrom2;
+using matchmasks::kColumnsUpTo5;
+
+// The move table over the whole board at once. Each block and each test is
+// a mask with bit p set where it holds for the tested cell p; a test
+// succeeds where its block's mask and its own are both set, and a cell's
+// result is its first successful test in table order.
+struct MoveMasks {
+    // Blocks: gap in row, gap in column, pair left, right, above, below.
+    std::uint64_t block[6];
+    // Third cells: B(x-2, y), B(x+2, y), B(x, y-2), B(x, y+2) equal to the
+    // block's byte, and the four cross relations of p's neighbours.
+    std::uint64_t farLeft, farRight, farUp, farDown;
+    std::uint64_t leftIsUp, rightIsUp, leftIsDown, rightIsDown;
 };
 
-// Tests 1 to 8: p between two equal bytes.
-constexpr MoveBlock kGapBlocks[] = {
-    {-1, 0, 1, 0, {{-2, 0, 1, 0}, {2, 0, -1, 0}, {0, -1, 0, -1}, {0, 1, 0, 1}}, 4},
-    {0, -1, 0, 1, {{0, -2, 0, 1}, {0, 2, 0, -1}, {-1, 0, -1, 0}, {1, 0, 1, 0}}, 4},
-};
-// Tests 9 to 16: a pair in line with p, the third byte beside p across the line.
-constexpr MoveBlock kPairBlocks[] = {
-    {-1, 0, -2, 0, {{0, -1, 0, -1}, {0, 1, 0, 1}}, 2},
-    {1, 0, 2, 0, {{0, -1, 0, -1}, {0, 1, 0, 1}}, 2},
-    {0, -1, 0, -2, {{-1, 0, -1, 0}, {1, 0, 1, 0}}, 2},
-    {0, 1, 0, 2, {{-1, 0, -1, 0}, {1, 0, 1, 0}}, 2},
-};
-
-constexpr bool OnBoard(int c, int r) {
-    return c >= 0 && c < 8 && r >= 0 && r < 8;
+// Relations of the cell at offset d from p move to bit p: << for cells
+// before p, >> for cells after it. Bits shifted in from a neighbouring row
+// are cleared by the relations' own bounds or by the block masks.
+[[gnu::always_inline]] inline MoveMasks ComputeMoveMasks(const BYTE board[64]) {
+    const matchmasks::Relations r = matchmasks::BoardRelations(board);
+    return MoveMasks{
+        {
+            r.right2 << 1,                   // 1 <= x <= 6, B(x-1, y) = B(x+1, y)
+            r.down2 << 8,                    // 1 <= y <= 6, B(x, y-1) = B(x, y+1)
+            (r.right << 2) & kColumnsFrom2,  // x >= 2, B(x-1, y) = B(x-2, y)
+            (r.right >> 1) & kColumnsUpTo5,  // x <= 5, B(x+1, y) = B(x+2, y)
+            r.down << 16,                    // y >= 2, B(x, y-1) = B(x, y-2)
+            r.down >> 8,                     // y <= 5, B(x, y+1) = B(x, y+2)
+        },
+        r.right << 2,      // B(x-2, y) = B(x-1, y)
+        r.right >> 1,      // B(x+2, y) = B(x+1, y)
+        r.down << 16,      // B(x, y-2) = B(x, y-1)
+        r.down >> 8,       // B(x, y+2) = B(x, y+1)
+        r.downLeft << 8,   // B(x-1, y) = B(x, y-1)
+        r.downRight << 8,  // B(x+1, y) = B(x, y-1)
+        r.downRight << 1,  // B(x-1, y) = B(x, y+1)
+        r.downLeft >> 1,   // B(x+1, y) = B(x, y+1)
+    };
 }
 
-template <size_t N>
-bool TestMoveBlocks(const MoveBlock (&blocks)[N], int x, int y, const BYTE board[64],
-                    CPoint& partner) {
-    auto B = [board](int c, int r) { return board[r * 8 + c]; };
-    for (const MoveBlock& block : blocks) {
-        const int c1 = x + block.pairX1, r1 = y + block.pairY1;
-        const int c2 = x + block.pairX2, r2 = y + block.pairY2;
-        if (!OnBoard(c1, r1) || !OnBoard(c2, r2) || B(c1, r1) != B(c2, r2))
-            continue;
-        const BYTE v = B(c1, r1);
-        for (int i = 0; i < block.testCount; ++i) {
-            const MoveTest& t = block.tests[i];
-            if (OnBoard(x + t.thirdX, y + t.thirdY) && B(x + t.thirdX, y + t.thirdY) == v) {
-                partner = CPoint(x + t.partnerX, y + t.partnerY);
-                return true;
-            }
+// The sixteen tests in table order: the block, the test's own mask, and
+// the partner as an offset from the tested cell.
+struct MoveTest {
+    int block;
+    std::uint64_t MoveMasks::*third;
+    int partnerX, partnerY;
+};
+constexpr MoveTest kMoveTable[16] = {
+    {0, &MoveMasks::farLeft, 1, 0},     {0, &MoveMasks::farRight, -1, 0},
+    {0, &MoveMasks::leftIsUp, 0, -1},   {0, &MoveMasks::leftIsDown, 0, 1},
+    {1, &MoveMasks::farUp, 0, 1},       {1, &MoveMasks::farDown, 0, -1},
+    {1, &MoveMasks::leftIsUp, -1, 0},   {1, &MoveMasks::rightIsUp, 1, 0},
+    {2, &MoveMasks::leftIsUp, 0, -1},   {2, &MoveMasks::leftIsDown, 0, 1},
+    {3, &MoveMasks::rightIsUp, 0, -1},  {3, &MoveMasks::rightIsDown, 0, 1},
+    {4, &MoveMasks::leftIsUp, -1, 0},   {4, &MoveMasks::rightIsUp, 1, 0},
+    {5, &MoveMasks::leftIsDown, -1, 0}, {5, &MoveMasks::rightIsDown, 1, 0},
+};
+
+// Every cell with a move: the tests of each block taken together.
+inline std::uint64_t AnyMove(const MoveMasks& m) {
+    return (m.block[0] & (m.farLeft | m.farRight | m.leftIsUp | m.leftIsDown)) |
+           (m.block[1] & (m.farUp | m.farDown | m.leftIsUp | m.rightIsUp)) |
+           (m.block[2] & (m.leftIsUp | m.leftIsDown)) |
+           (m.block[3] & (m.rightIsUp | m.rightIsDown)) |
+           (m.block[4] & (m.leftIsUp | m.rightIsUp)) |
+           (m.block[5] & (m.leftIsDown | m.rightIsDown));
+}
+
+// The first of tests [first, last) that succeeds at (x, y).
+bool FirstTest(const MoveMasks& m, int first, int last, int x, int y, CPoint& partner) {
+    const int p = y * 8 + x;
+    for (int k = first; k < last; ++k) {
+        const MoveTest& t = kMoveTable[k];
+        if ((m.block[t.block] & m.*t.third) >> p & 1u) {
+            partner = CPoint(x + t.partnerX, y + t.partnerY);
+            return true;
         }
     }
     return false;
+}
+
+// Cells of row and column runs of three or more equal bytes.
+std::uint64_t RunCells(const BYTE board[64]) {
+    const std::uint64_t right = matchmasks::RightRelation(board);
+    const std::uint64_t down = matchmasks::DownRelation(board);
+    const std::uint64_t rowStarts = right & (right >> 1);
+    const std::uint64_t columnStarts = down & (down >> 8);
+    return rowStarts | rowStarts << 1 | rowStarts << 2 | columnStarts | columnStarts << 8 |
+           columnStarts << 16;
 }
 
 }  // namespace
@@ -108,12 +151,23 @@ bool CMatchRules::CheckMatchAt(int x, int y, const BYTE board[64], BYTE mask[64]
 }
 
 bool CMatchRules::FindAllMatches(const BYTE board[64], BYTE mask[64]) const {
+    const std::uint64_t runs = RunCells(board);
+    const std::uint64_t marked = matchmasks::Marked(mask);
+    if ((runs & marked) == 0) {
+        // No run cell is marked yet, so every run is found from one of its
+        // cells, whatever the order: all of them get their mark.
+        for (std::uint64_t left = runs; left != 0; left &= left - 1)
+            mask[std::countr_zero(left)] = 1;
+        return runs != 0;
+    }
+    // Marked cells are not starting points, and a run found earlier in the
+    // scan marks later cells: walk the unmarked run cells in scan order.
+    // Cells outside every run find nothing and mark nothing.
     bool found = false;
-    for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 8; ++j) {
-            if (mask[i * 8 + j] == 0 && CheckMatchAt(j, i, board, mask))
-                found = true;
-        }
+    for (std::uint64_t left = runs & ~marked; left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
+        if (mask[i] == 0 && CheckMatchAt(i % 8, i / 8, board, mask))
+            found = true;
     }
     return found;
 }
@@ -121,34 +175,30 @@ bool CMatchRules::FindAllMatches(const BYTE board[64], BYTE mask[64]) const {
 bool CMatchRules::SearchHint(const BYTE board[64], CPoint& start, CPoint& partner) const {
     const int sx = ((start.x % 8) + 8) % 8;
     const int sy = ((start.y % 8) + 8) % 8;
-    for (int i = 0; i < 8; ++i) {
-        const int r = (sy + i) % 8;
-        for (int j = 0; j < 8; ++j) {
-            const int c = (sx + j) % 8;
-            CPoint candidate;
-            if (CheckMoveAt(board, static_cast<BYTE>(c), static_cast<BYTE>(r), candidate)) {
-                start = CPoint(c, r);
-                partner = candidate;
-                return true;
-            }
-        }
-    }
-    return false;
+    const MoveMasks m = ComputeMoveMasks(board);
+    const std::uint64_t any = AnyMove(m);
+    if (any == 0)
+        return false;
+    // Scan order as bit order: every row rotated to begin at column sx, the
+    // rows rotated to begin at row sy; the first set bit is the first cell.
+    const std::uint64_t low = 0x0101010101010101ull * (0xFFu >> sx);
+    const std::uint64_t columns = ((any >> sx) & low) | ((any << (8 - sx)) & ~low);
+    const int first = std::countr_zero(std::rotr(columns, 8 * sy));
+    const int c = (sx + first % 8) % 8;
+    const int r = (sy + first / 8) % 8;
+    FirstTest(m, 0, 16, c, r, partner);
+    start = CPoint(c, r);
+    return true;
 }
 
 bool CMatchRules::CheckMoveAt(const BYTE board[64], BYTE x, BYTE y, CPoint& partner) const {
-    CPoint candidate(0, 0);
-    if (CheckGapMove(x, y, board, candidate) || CheckPairMove(x, y, board, candidate)) {
-        partner = candidate;
-        return true;
-    }
-    return false;
+    return FirstTest(ComputeMoveMasks(board), 0, 16, x, y, partner);
 }
 
 bool CMatchRules::CheckGapMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    return TestMoveBlocks(kGapBlocks, x, y, board, partner);
+    return FirstTest(ComputeMoveMasks(board), 0, 8, x, y, partner);
 }
 
 bool CMatchRules::CheckPairMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    return TestMoveBlocks(kPairBlocks, x, y, board, partner);
+    return FirstTest(ComputeMoveMasks(board), 8, 16, x, y, partner);
 }
