@@ -17,9 +17,6 @@
 // ratio is always "how many times the first figure": frame / floor,
 // blendImage / floor, brute force / rules.
 #include <benchmark/benchmark.h>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +34,7 @@
 #include "platform/framework/orxhgegraphics.h"
 #include "platform/framework/orxhgeimage.h"
 #include "platform/hge/hge.h"
+#include "platform/hge/hgeblendrow.h"
 #include "platform/win/gbk.h"
 #include "platform/win/programclock.h"
 #include "tests/client/boardreference.h"
@@ -89,37 +87,19 @@ void SideBySide(benchmark::State& state, const char* aName, A&& a, const char* b
     state.counters["ratio"] = mb > 0.0 ? ma / mb : 0.0;
 }
 
-// --- The floor: a plain SSE2 source-over blend of one buffer onto another ---
+// --- The floor: a plain SSE2 source-over blend of one buffer onto another,
+// four pixels at a time with no shortcut for opaque or transparent ones ---
 
-// Four pixels at a time; the channel products are rounded as x / 255 to the
-// nearest, alpha out = sa + da (255 - sa) / 255.
 void FloorBlend(std::uint32_t* dst, const std::uint32_t* src, std::size_t n) {
     std::size_t i = 0;
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i c255 = _mm_set1_epi16(255);
-    const __m128i c128 = _mm_set1_epi16(128);
-    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    auto half = [&](__m128i s, __m128i d) {
-        __m128i a = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
-        a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-        const __m128i inv = _mm_sub_epi16(c255, a);
-        const __m128i ms =
-            _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, c255));
-        __m128i t =
-            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, ms), _mm_mullo_epi16(d, inv)), c128);
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), hgeblendrow::Blend4(s, d));
     }
 #endif
-    for (; i < n; ++i)
-        dst[i] = hgeFrame::blend(dst[i], src[i]);
+    hgeblendrow::BlendPortable(dst + i, src + i, n - i);
 }
 
 // Pixels of every alpha, as translucent art and anti-aliased edges have.
@@ -273,6 +253,9 @@ void BM_TypicalFrame(benchmark::State& state) {
     }
     Floor floor;
     frame.draw(engine.hge);  // fonts and masks warm, as in a running game
+    // To look at the frame the figure is of.
+    if (const char* shot = std::getenv("KIVORA_BENCH_SNAPSHOT"))
+        engine.hge->System_Snapshot(shot);
     SideBySide(
         state, "frame", [&] { frame.draw(engine.hge); }, "floor", [&] { floor.run(); });
 }
