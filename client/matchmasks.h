@@ -69,10 +69,11 @@ inline std::uint64_t MarkedPortable(const BYTE mask[64]) {
 #define MATCHMASKS_INLINE [[gnu::always_inline]] inline
 
 MATCHMASKS_INLINE std::uint64_t Bits(__m128i q0, __m128i q1, __m128i q2, __m128i q3) {
-    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(q0))) |
-           static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(q1))) << 16 |
-           static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(q2))) << 32 |
-           static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(q3))) << 48;
+    // A byte mask of 16 bytes is 0..0xFFFF: no sign to strip.
+    const auto mask = [](__m128i q) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(q)));
+    };
+    return mask(q0) | mask(q1) << 16 | mask(q2) << 32 | mask(q3) << 48;
 }
 
 // The board as four registers of 16 cells.

@@ -50,26 +50,8 @@ struct MoveMasks {
     };
 }
 
-// The sixteen tests in table order: the block, the test's own mask, and
-// the partner as an offset from the tested cell.
-struct MoveTest {
-    int block;
-    std::uint64_t MoveMasks::*third;
-    int partnerX, partnerY;
-};
-constexpr MoveTest kMoveTable[16] = {
-    {0, &MoveMasks::farLeft, 1, 0},     {0, &MoveMasks::farRight, -1, 0},
-    {0, &MoveMasks::leftIsUp, 0, -1},   {0, &MoveMasks::leftIsDown, 0, 1},
-    {1, &MoveMasks::farUp, 0, 1},       {1, &MoveMasks::farDown, 0, -1},
-    {1, &MoveMasks::leftIsUp, -1, 0},   {1, &MoveMasks::rightIsUp, 1, 0},
-    {2, &MoveMasks::leftIsUp, 0, -1},   {2, &MoveMasks::leftIsDown, 0, 1},
-    {3, &MoveMasks::rightIsUp, 0, -1},  {3, &MoveMasks::rightIsDown, 0, 1},
-    {4, &MoveMasks::leftIsUp, -1, 0},   {4, &MoveMasks::rightIsUp, 1, 0},
-    {5, &MoveMasks::leftIsDown, -1, 0}, {5, &MoveMasks::rightIsDown, 1, 0},
-};
-
 // Every cell with a move: the tests of each block taken together.
-inline std::uint64_t AnyMove(const MoveMasks& m) {
+[[gnu::always_inline]] inline std::uint64_t AnyMove(const MoveMasks& m) {
     return (m.block[0] & (m.farLeft | m.farRight | m.leftIsUp | m.leftIsDown)) |
            (m.block[1] & (m.farUp | m.farDown | m.leftIsUp | m.rightIsUp)) |
            (m.block[2] & (m.leftIsUp | m.leftIsDown)) |
@@ -78,17 +60,79 @@ inline std::uint64_t AnyMove(const MoveMasks& m) {
            (m.block[5] & (m.leftIsDown | m.rightIsDown));
 }
 
-// The first of tests [first, last) that succeeds at (x, y).
-bool FirstTest(const MoveMasks& m, int first, int last, int x, int y, CPoint& partner) {
-    const int p = y * 8 + x;
-    for (int k = first; k < last; ++k) {
-        const MoveTest& t = kMoveTable[k];
-        if ((m.block[t.block] & m.*t.third) >> p & 1u) {
-            partner = CPoint(x + t.partnerX, y + t.partnerY);
-            return true;
-        }
+// Tests 1 to 8 (CheckGapMove), 9 to 16 (CheckPairMove) or all sixteen.
+enum class Tests { Gap, Pair, All };
+
+// The partner of the first test of kTests that succeeds at cell p, as a
+// direction: 0 right, 1 left, 2 up, 3 down. Selected from the last test to
+// the first without branches, so the first success is what remains; a
+// branch per test would be taken at a place that varies from board to
+// board. The table, test by test:
+//   gap in row:    1 B(x-2, y) right, 2 B(x+2, y) left, 3 up, 4 down
+//   gap in column: 5 B(x, y-2) down, 6 B(x, y+2) up, 7 left, 8 right
+//   pair left: 9 up, 10 down       pair right: 11 up, 12 down
+//   pair above: 13 left, 14 right  pair below: 15 left, 16 right
+template <Tests kTests>
+[[gnu::always_inline]] inline unsigned FirstDirection(const MoveMasks& m, int p) {
+    const std::uint64_t bit = std::uint64_t{1} << p;
+    unsigned d = 0;
+    if constexpr (kTests != Tests::Gap) {
+        const std::uint64_t left = m.block[2] & bit, right = m.block[3] & bit;
+        const std::uint64_t above = m.block[4] & bit, below = m.block[5] & bit;
+        d = (below & m.rightIsDown) ? 0u : d;  // 16
+        d = (below & m.leftIsDown) ? 1u : d;   // 15
+        d = (above & m.rightIsUp) ? 0u : d;    // 14
+        d = (above & m.leftIsUp) ? 1u : d;     // 13
+        d = (right & m.rightIsDown) ? 3u : d;  // 12
+        d = (right & m.rightIsUp) ? 2u : d;    // 11
+        d = (left & m.leftIsDown) ? 3u : d;    // 10
+        d = (left & m.leftIsUp) ? 2u : d;      // 9
     }
-    return false;
+    if constexpr (kTests != Tests::Pair) {
+        const std::uint64_t row = m.block[0] & bit, column = m.block[1] & bit;
+        d = (column & m.rightIsUp) ? 0u : d;  // 8
+        d = (column & m.leftIsUp) ? 1u : d;   // 7
+        d = (column & m.farDown) ? 2u : d;    // 6
+        d = (column & m.farUp) ? 3u : d;      // 5
+        d = (row & m.leftIsDown) ? 3u : d;    // 4
+        d = (row & m.leftIsUp) ? 2u : d;      // 3
+        d = (row & m.farRight) ? 1u : d;      // 2
+        d = (row & m.farLeft) ? 0u : d;       // 1
+    }
+    return d;
+}
+
+template <Tests kTests>
+[[gnu::always_inline]] inline std::uint64_t Succeeding(const MoveMasks& m) {
+    if constexpr (kTests == Tests::Gap)
+        return (m.block[0] & (m.farLeft | m.farRight | m.leftIsUp | m.leftIsDown)) |
+               (m.block[1] & (m.farUp | m.farDown | m.leftIsUp | m.rightIsUp));
+    else if constexpr (kTests == Tests::Pair)
+        return (m.block[2] & (m.leftIsUp | m.leftIsDown)) |
+               (m.block[3] & (m.rightIsUp | m.rightIsDown)) |
+               (m.block[4] & (m.leftIsUp | m.rightIsUp)) |
+               (m.block[5] & (m.leftIsDown | m.rightIsDown));
+    else
+        return AnyMove(m);
+}
+
+// The partner of the first of kTests at (x, y), written only if one succeeds.
+template <Tests kTests>
+[[gnu::always_inline]] inline bool FirstTest(const MoveMasks& m, std::uint64_t succeeding, int x,
+                                             int y, CPoint& partner) {
+    const int p = y * 8 + x;
+    if ((succeeding >> p & 1u) == 0)
+        return false;
+    constexpr int kStep[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+    const unsigned d = FirstDirection<kTests>(m, p);
+    partner = CPoint(x + kStep[d][0], y + kStep[d][1]);
+    return true;
+}
+
+template <Tests kTests>
+bool TestCell(const BYTE board[64], int x, int y, CPoint& partner) {
+    const MoveMasks m = ComputeMoveMasks(board);
+    return FirstTest<kTests>(m, Succeeding<kTests>(m), x, y, partner);
 }
 
 // Cells of row and column runs of three or more equal bytes.
@@ -181,24 +225,27 @@ bool CMatchRules::SearchHint(const BYTE board[64], CPoint& start, CPoint& partne
         return false;
     // Scan order as bit order: every row rotated to begin at column sx, the
     // rows rotated to begin at row sy; the first set bit is the first cell.
-    const std::uint64_t low = 0x0101010101010101ull * (0xFFu >> sx);
-    const std::uint64_t columns = ((any >> sx) & low) | ((any << (8 - sx)) & ~low);
+    std::uint64_t columns = any;
+    if (sx != 0) {
+        const std::uint64_t low = 0x0101010101010101ull * (0xFFu >> sx);
+        columns = ((any >> sx) & low) | ((any << (8 - sx)) & ~low);
+    }
     const int first = std::countr_zero(std::rotr(columns, 8 * sy));
     const int c = (sx + first % 8) % 8;
     const int r = (sy + first / 8) % 8;
-    FirstTest(m, 0, 16, c, r, partner);
+    FirstTest<Tests::All>(m, any, c, r, partner);
     start = CPoint(c, r);
     return true;
 }
 
 bool CMatchRules::CheckMoveAt(const BYTE board[64], BYTE x, BYTE y, CPoint& partner) const {
-    return FirstTest(ComputeMoveMasks(board), 0, 16, x, y, partner);
+    return TestCell<Tests::All>(board, x, y, partner);
 }
 
 bool CMatchRules::CheckGapMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    return FirstTest(ComputeMoveMasks(board), 0, 8, x, y, partner);
+    return TestCell<Tests::Gap>(board, x, y, partner);
 }
 
 bool CMatchRules::CheckPairMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    return FirstTest(ComputeMoveMasks(board), 8, 16, x, y, partner);
+    return TestCell<Tests::Pair>(board, x, y, partner);
 }
