@@ -26,6 +26,7 @@ public:
 };
 
 TEST(ContainerTest, EmptyContainer) {
+    SimpleFocusHandler handler;  // outlives the container, which leaves it when destroyed
     gui::Container c;
     c.setSize(50, 40);
     RecordingGraphics g;
@@ -37,7 +38,6 @@ TEST(ContainerTest, EmptyContainer) {
     EXPECT_EQ(c.findWidgetById(""), nullptr);
 
     // The focus search looks at children only, never at the container itself.
-    SimpleFocusHandler handler;
     c.setFocusHandler(&handler);
     c.setFocusable(true);
     c.focusNext();
