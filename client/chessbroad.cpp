@@ -8,12 +8,6 @@
 
 namespace {
 
-// The dialog's handler has run when this returns.
-void SendToMainWnd(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (CWnd* wnd = AfxGetMainWnd())
-        wnd->SendMessage(message, wParam, lParam);
-}
-
 void PlayAni(ORXHgeAnimation* ani) {
     if (ani)
         ani->Play();

@@ -80,4 +80,12 @@ public:
 
 private:
     void ShowSelect(CPoint& select, BYTE column, BYTE row);
+    // Top-left pixel of a big-board column or row.
+    int BigX(int column) const;
+    int BigY(int row) const;
+    void DrawTile(gui::Graphics* pGraphics, ORXHgeImage* pSheet, float x, float y, UINT nWidth,
+                  UINT nHeight, BYTE byKind);
+    // The icon of an item on a big-board tile drawn at (x, y); none for no item.
+    void DrawItemIcon(gui::Graphics* pGraphics, float x, float y, BYTE byItem);
+    void DrawSwapTile(gui::Graphics* pGraphics, const CPoint& from, const CPoint& to, int nSide);
 };

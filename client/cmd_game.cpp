@@ -1,18 +1,8 @@
 #include "client/cmd_game.h"
 
-#include <cstring>
-
 #include "platform/win/debug.h"
 
 namespace {
-
-// Copies the record out of the message buffer, which need not be aligned.
-template <typename Record>
-Record Read(const void* pData) {
-    Record record;
-    std::memcpy(static_cast<void*>(&record), pData, sizeof(Record));
-    return record;
-}
 
 bool IsChair(unsigned chair) {
     return chair < GAME_PLAYERS;
@@ -95,23 +85,23 @@ bool EraseResultValid(const CMD_S_ERASE_RESULT& r, WORD wMeChair) {
 bool FieldsValid(WORD wSubCmdID, const void* pData, WORD wMeChair) {
     switch (wSubCmdID) {
         case SUB_S_GAME_START:
-            return GameStartValid(Read<CMD_S_GAME_START>(pData));
+            return GameStartValid(ReadRecord<CMD_S_GAME_START>(pData));
         case SUB_S_USER_OUT:
-            return IsChair(Read<CMD_S_USER_OUT>(pData).wChairID);
+            return IsChair(ReadRecord<CMD_S_USER_OUT>(pData).wChairID);
         case SUB_S_GAME_END:
-            return GameEndValid(Read<CMD_S_GAME_END>(pData));
+            return GameEndValid(ReadRecord<CMD_S_GAME_END>(pData));
         case SUB_S_NEW_MAP:
-            return NewMapValid(Read<CMD_S_NEW_MAP>(pData), wMeChair);
+            return NewMapValid(ReadRecord<CMD_S_NEW_MAP>(pData), wMeChair);
         case SUB_S_ERROR_ERASED:
-            return ErrorErasedValid(Read<CMD_S_ERROR_ERASED>(pData), wMeChair);
+            return ErrorErasedValid(ReadRecord<CMD_S_ERROR_ERASED>(pData), wMeChair);
         case SUB_S_ERASE_RESULT:
-            return EraseResultValid(Read<CMD_S_ERASE_RESULT>(pData), wMeChair);
+            return EraseResultValid(ReadRecord<CMD_S_ERASE_RESULT>(pData), wMeChair);
         case SUB_S_USE_ITEM: {
-            const auto r = Read<CMD_S_USE_ITEM>(pData);
+            const auto r = ReadRecord<CMD_S_USE_ITEM>(pData);
             return IsItem(r.byItem) && IsChair(r.bySrcChair) && IsChair(r.byDstChair);
         }
         case SUB_S_ITEM_EFFECT: {
-            const auto r = Read<CMD_S_ITEM_EFFECT>(pData);
+            const auto r = ReadRecord<CMD_S_ITEM_EFFECT>(pData);
             return IsChair(r.byChairID) && IsItem(r.byItem);
         }
         default:
@@ -183,7 +173,7 @@ bool CheckSceneRecordFields(BYTE cbGameStatus, const void* pData) {
     if (cbGameStatus == GAME_STATUS_WAIT) {
         bValid = true;  // a score only
     } else if (cbGameStatus == GAME_STATUS_PLAY) {
-        const auto r = Read<CMD_S_SCENE_PLAY>(pData);
+        const auto r = ReadRecord<CMD_S_SCENE_PLAY>(pData);
         bValid = AllItemsOrNone(r.byBag, BAG_SLOTS) && AllKinds(r.byChess);
     }
     ASSERT(bValid);

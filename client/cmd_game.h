@@ -3,6 +3,7 @@
 // game server.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/win/point.h"
@@ -40,6 +41,29 @@ constexpr int BAG_SLOTS = 10;
 constexpr int PROGRESS_FULL = 5000;
 // Frame of a flying item that has landed.
 constexpr BYTE FLY_LAST_FRAME = 30;
+
+// One flying item. A record with a real bag slot is the local player's own
+// throw, reported at frame 0; the records that fly come from the server's
+// item notice, with bag slot VALUE_NONE and frame 1.
+struct Flash_Fly {
+    BYTE byItem;
+    BYTE byBagSlot;   // 0..9, or VALUE_NONE
+    BYTE byFrame;     // 0 not yet reported, 1..29 in flight, FLY_LAST_FRAME landed
+    BYTE byFromView;  // view chair of the thrower
+    BYTE byToView;    // view chair of the target
+};
+static_assert(sizeof(Flash_Fly) == 5 && offsetof(Flash_Fly, byFrame) == 2 &&
+              offsetof(Flash_Fly, byToView) == 4);
+
+// Timers. Game timers of the framework, in whole seconds:
+constexpr UINT TIMER_READY = 200;
+constexpr UINT TIMER_GAME_TIME = 201;
+constexpr UINT TIMER_BOARD_DROP = 203;
+// The dialog's 100 ms window timer.
+constexpr UINT TIMER_UPDATE = 204;
+// The play view's five-second freeze timers: TIMER_FREEZE + view chair.
+constexpr UINT TIMER_FREEZE = 121;
+constexpr UINT FREEZE_MILLISECONDS = 5000;
 
 // ---------------------------------------------------------------------------
 // Game protocol records. Little-endian, natural alignment: the gaps that
@@ -206,6 +230,16 @@ static_assert(sizeof(CMD_C_USE_ITEM) == 4);
 static_assert(std::is_trivially_copyable_v<CMD_S_ERROR_ERASED> &&
               std::is_trivially_copyable_v<CMD_C_SWAP>);
 
+// Copies a record out of a message buffer, which need not be aligned; the
+// buffer holds at least sizeof(Record) bytes.
+template <typename Record>
+Record ReadRecord(const void* pData) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    Record record;
+    std::memcpy(static_cast<void*>(&record), pData, sizeof(Record));
+    return record;
+}
+
 // ---------------------------------------------------------------------------
 // Checks on receipt. A handler calls CheckServerRecord or CheckSceneRecord
 // before it reads any field, and returns false, changing nothing, when the
@@ -246,6 +280,6 @@ void PackBoard(const BYTE byChess[BOARD_CELLS], const BYTE byItems[BOARD_CELLS],
                BYTE byPacked[BOARD_CELLS]);
 
 // Command ids of the table's buttons.
-constexpr int BTN_START = 100;  // Start, and the score panel's continue
-constexpr int BTN_CLOSE = 101;  // the score panel's exit
+constexpr int BTN_START = 100;       // Start, and the score panel's continue
+constexpr int BTN_CLOSE = 101;       // the score panel's exit
 constexpr int BTN_ITEM_FIRST = 110;  // item buttons: BTN_ITEM_FIRST + item kind

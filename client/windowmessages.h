@@ -2,6 +2,8 @@
 // The game's own window messages, sent by the play view and the board display
 // to the main window (the game dialog) with a synchronous send.
 #include "platform/win/types.h"
+#include "platform/win/winapp.h"
+#include "platform/win/wnd.h"
 
 // Start button or continue button. wParam 0, lParam 0.
 constexpr UINT WM_START_GAME = WM_USER + 100;
@@ -20,3 +22,10 @@ constexpr UINT WM_ERASE_END = WM_USER + 105;
 constexpr UINT WM_FALL_END = WM_USER + 106;
 
 static_assert(WM_START_GAME == 0x464 && WM_FALL_END == 0x46A);
+
+// Sends to the main window; the dialog's handler has run when this returns.
+// Without a main window nothing is sent.
+inline void SendToMainWnd(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (CWnd* pWnd = AfxGetMainWnd())
+        pWnd->SendMessage(message, wParam, lParam);
+}

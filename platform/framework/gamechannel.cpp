@@ -61,6 +61,14 @@ void CGameChannel::PostMeChair(WORD wChairID, bool bLookonMode) {
     m_peer.push_back(std::move(e));
 }
 
+void CGameChannel::PostChatMessage(const std::string& strName, const std::string& strText) {
+    PeerEvent e;
+    e.eKind = EventKind::Chat;
+    e.strName = strName;
+    e.strText = strText;
+    m_peer.push_back(std::move(e));
+}
+
 bool CGameChannel::QueueClientMessage(WORD wSubCmdID, const void* pData, WORD wDataSize,
                                       WORD wSendTag) {
     if (pData == nullptr && wDataSize != 0)
@@ -76,6 +84,13 @@ bool CGameChannel::QueueClientMessage(WORD wSubCmdID, const void* pData, WORD wD
 void CGameChannel::QueueClientReady() {
     ClientMessage m;
     m.bReady = true;
+    m_client.push_back(std::move(m));
+}
+
+void CGameChannel::QueueClientChat(const std::string& strText) {
+    ClientMessage m;
+    m.bChat = true;
+    m.strText = strText;
     m_client.push_back(std::move(m));
 }
 

@@ -4,6 +4,7 @@
 // call that sent its message.
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/framework/taguserdata.h"
@@ -11,7 +12,9 @@
 
 class CGameChannel {
 public:
-    enum class EventKind { GameMessage, Scene, UserEnter, UserLeave, MeChair };
+    enum class EventKind { GameMessage, Scene, UserEnter, UserLeave, MeChair, Chat };
+    // Bytes of one chat line at most.
+    static constexpr std::size_t kMaxChatBytes = 127;
 
     // Something the peer sent to the client.
     struct PeerEvent {
@@ -21,12 +24,16 @@ public:
         bool bFlag = false;             // Scene: look-on; MeChair: look-on mode
         WORD wChairID = INVALID_CHAIR;  // UserLeave, MeChair
         tagUserData User;               // UserEnter
+        std::string strName;            // Chat: the sender's name (GBK)
+        std::string strText;            // Chat: the line (GBK)
         std::vector<BYTE> data;
     };
 
     // Something the client sent to the peer.
     struct ClientMessage {
         bool bReady = false;  // the ready notice
+        bool bChat = false;   // a chat line, in strText (GBK)
+        std::string strText;
         WORD wSubCmdID = 0;
         WORD wSendTag = 0;  // the last argument of SendData
         std::vector<BYTE> data;
@@ -44,10 +51,15 @@ public:
     void PostUserLeave(WORD wChairID);
     // The local player's seat.
     void PostMeChair(WORD wChairID, bool bLookonMode);
+    // A chat line of another player, shown with the sender's name; both are
+    // GBK and are cleaned where they are shown.
+    void PostChatMessage(const std::string& strName, const std::string& strText);
 
     // Client side.
     bool QueueClientMessage(WORD wSubCmdID, const void* pData, WORD wDataSize, WORD wSendTag);
     void QueueClientReady();
+    // A chat line the local player sent (GBK).
+    void QueueClientChat(const std::string& strText);
 
     // The frame loop takes what is queued now; what is queued while it
     // delivers waits for the next take.

@@ -15,6 +15,7 @@
 #include "platform/framework/orxhgegraphics.h"
 #include "platform/framework/orxhgewindow.h"
 #include "platform/framework/orximageloader.h"
+#include "platform/framework/quickchatwiew.h"
 #include "platform/hge/hge.h"
 #include "platform/win/gbk.h"
 #include "platform/win/programclock.h"
@@ -23,16 +24,6 @@
 namespace {
 
 constexpr std::uint32_t kClearColour = 0xFF000000;
-
-// Draws one root window in its own area.
-void DrawRoot(gui::Graphics* pGraphics, ORXHgeWindow* pWindow) {
-    if (pWindow == nullptr || !pWindow->isVisible())
-        return;
-    pGraphics->pushClipArea(pWindow->getDimension(), true);
-    pWindow->draw(pGraphics);
-    pWindow->drawExLayer(pGraphics);
-    pGraphics->popClipArea();
-}
 
 }  // namespace
 
@@ -65,8 +56,10 @@ BOOL CGameFrameApp::InitInstance() {
         return FALSE;
 
     m_pChatWiew = m_pGameFrameDlg->CreateChatWiew();
-    if (m_pChatWiew != nullptr)
+    if (m_pChatWiew != nullptr) {
+        m_pChatWiew->SetFrameDlg(m_pGameFrameDlg);
         m_pChatWiew->InitResource();
+    }
     m_pGameFrameDlg->OnEnableChat();
 
     if (CORXGameFrameView* pView = m_pGameFrameDlg->GetOrxGameView())
@@ -96,6 +89,9 @@ int CGameFrameApp::Run() {
     m_pHge->System_SetState(HGE_SCREENHEIGHT, kWindowHeight);
     m_pHge->System_Initiate();
     ShowMainWindowTitle();
+    // Typed text for the chat's input line.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_StartTextInput();
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
@@ -162,6 +158,11 @@ void CGameFrameApp::PollEvents() {
     if (CORXGameFrameView* pView = m_pGameFrameDlg->GetOrxGameView())
         ORXHgeWindow::SetCommandTarget(pView);
     m_pInput->ClearRoots();
+    // Hit in the order they are drawn from the top: chat over the table.
+    if (m_pChatWiew != nullptr) {
+        m_pInput->AddRoot(m_pChatWiew->GetQuickChatWiew(), false);
+        m_pInput->AddRoot(m_pChatWiew, false);
+    }
     m_pInput->AddRoot(&ORXHgeWindow::GetTopWindow(), true);
     if (m_pGameFrameDlg != nullptr)
         m_pInput->AddRoot(m_pGameFrameDlg->GetOrxGameView(), false);
@@ -199,15 +200,21 @@ void CGameFrameApp::LogicStep() {
     if (CORXGameFrameView* pView = m_pGameFrameDlg->GetOrxGameView())
         pView->logic();
     ORXHgeWindow::GetTopWindow().logic();
+    if (m_pChatWiew != nullptr)
+        m_pChatWiew->logic();
     ++m_uLogicSteps;
     // What this step polled is not reported again.
     m_pHge->Input_GetState().beginFrame();
 }
 
 void CGameFrameApp::DrawFrame(gui::Graphics* pGraphics) {
-    if (m_pGameFrameDlg != nullptr)
-        DrawRoot(pGraphics, m_pGameFrameDlg->GetOrxGameView());
-    DrawRoot(pGraphics, &ORXHgeWindow::GetTopWindow());
+    if (m_pGameFrameDlg != nullptr) {
+        if (CORXGameFrameView* pView = m_pGameFrameDlg->GetOrxGameView())
+            pView->DrawAsRoot(pGraphics);
+    }
+    ORXHgeWindow::GetTopWindow().DrawAsRoot(pGraphics);
+    if (m_pChatWiew != nullptr)
+        m_pChatWiew->DrawChat(pGraphics);
 }
 
 void CGameFrameApp::Present() {

@@ -7,14 +7,17 @@
 // engine's input state and the input dispatcher), game messages, posted
 // window messages, window timers (CWnd and framework windows), game timers,
 // then the logic steps due, then one drawing of the game view and, over it,
-// the top window, presented by the engine.
+// the top window and the chat panel (DrawChat), presented by the engine.
+// Input goes to the quick-chat panel and the chat panel first, then to the
+// top window and the game view.
 //
 // Logic runs at a fixed kLogicStepsPerSecond of the program clock: a turn
 // runs as many steps as the clock has moved on, at most kMaxLogicSteps (the
 // rest is dropped, so a stall does not replay for seconds). A step moves the
-// animations, runs the game view's logic and the top window's, then starts
-// a new input frame, so a key press is reported by Input_GetKey in one step
-// only; input that arrives in a turn without a step waits for the next step.
+// animations, runs the logic of the game view, the top window and the chat
+// panel, then starts a new input frame, so a key press is reported by
+// Input_GetKey in one step only; input that arrives in a turn without a step
+// waits for the next step.
 #include <cstdint>
 #include <memory>
 
@@ -85,7 +88,7 @@ public:
     // Logic steps and drawn frames since InitInstance.
     std::uint64_t GetLogicSteps() const { return m_uLogicSteps; }
     std::uint64_t GetDrawnFrames() const { return m_uDrawnFrames; }
-    // Draws the game view, then the top window over it.
+    // Draws the game view, then the top window and the chat panel over it.
     void DrawFrame(gui::Graphics* pGraphics);
     // Shows the main window's title and icon on the engine's window.
     void ShowMainWindowTitle();

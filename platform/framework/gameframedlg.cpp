@@ -56,6 +56,13 @@ bool CGameFrameDlg::SendUserReady(const void*, WORD) {
     return true;
 }
 
+bool CGameFrameDlg::SendChatMessage(const std::string& strText) {
+    if (strText.empty())
+        return false;
+    m_Channel.QueueClientChat(strText);
+    return true;
+}
+
 bool CGameFrameDlg::SetGameTimer(WORD wChairID, UINT nTimerID, UINT nSeconds) {
     m_GameTimers.Set(wChairID, nTimerID, nSeconds);
     return true;
@@ -138,6 +145,8 @@ void CGameFrameDlg::DeliverChannel() {
             break;
         if (m.bReady) {
             m_pGamePeer->OnClientReady();
+        } else if (m.bChat) {
+            m_pGamePeer->OnClientChat(m.strText);
         } else {
             m_pGamePeer->OnClientMessage(m.wSubCmdID, m.data.empty() ? nullptr : m.data.data(),
                                          static_cast<WORD>(m.data.size()));
@@ -195,6 +204,10 @@ void CGameFrameDlg::HandlePeerEvent(const CGameChannel::PeerEvent& e) {
         case CGameChannel::EventKind::MeChair:
             m_wMeChairID = e.wChairID;
             m_bLookonMode = e.bFlag;
+            break;
+        case CGameChannel::EventKind::Chat:
+            if (CChatWiew* pChat = CChatWiew::GetInstance(); pChat && pChat->GetFrameDlg() == this)
+                pChat->InsertUserChat(e.strName, e.strText);
             break;
     }
 }

@@ -2,6 +2,8 @@
 // The framework's game dialog: the main window of the table. It keeps the
 // seats, the game timers, the settings and the game-message channel, and
 // calls the game through the virtual hooks below.
+#include <string>
+
 #include "platform/framework/gamechannel.h"
 #include "platform/framework/gametimers.h"
 #include "platform/framework/taguserdata.h"
@@ -35,6 +37,9 @@ public:
     bool SendData(WORD wSubCmdID, const void* pData, WORD wDataSize, WORD wSendTag);
     // The ready notice; the data is not sent.
     bool SendUserReady(const void* pData, WORD wDataSize);
+    // Queues a chat line (GBK) for the peer; the chat panel sends through it.
+    // False for an empty line.
+    bool SendChatMessage(const std::string& strText);
     bool SetGameTimer(WORD wChairID, UINT nTimerID, UINT nSeconds);
     bool KillGameTimer(UINT nTimerID);
     WORD GetMeChairID() const { return m_wMeChairID; }

@@ -2,6 +2,8 @@
 // The other end of the game-message channel: a scripted peer in tests, the
 // local game table in the program. The framework calls it from its frame
 // loop only.
+#include <string>
+
 #include "platform/win/types.h"
 
 class CGameChannel;
@@ -20,6 +22,9 @@ public:
     virtual void OnClientMessage(WORD wSubCmdID, const void* pData, WORD wDataSize) = 0;
     // The client's ready notice.
     virtual void OnClientReady() = 0;
+    // A chat line the local player sent (GBK, cleaned, not empty), for the
+    // other players; the local chat panel shows it already.
+    virtual void OnClientChat(const std::string& /*strText*/) {}
     // Once per turn of the frame loop, after the client's messages.
     virtual void OnFrame() {}
 };

@@ -6,7 +6,7 @@
 #include "platform/framework/ibtndrawsink.h"
 #include "platform/framework/orxhgeimage.h"
 #include "platform/framework/orxhgewindow.h"
-#include "platform/hge/hge.h"
+#include "platform/framework/orxinputdispatcher.h"
 
 namespace {
 constexpr int kLeftButton = 1;
@@ -15,8 +15,7 @@ constexpr int kLeftButton = 1;
 ORXHgeButton::ORXHgeButton(gui::Container* pParent, int nID, const char* pszImage, int x, int y,
                            bool bFlag)
     : m_nID(nID),
-      m_pImage(std::make_unique<ORXHgeImage>(pszImage, bFlag)),
-      m_pHge(hgeCreate(HGE_VERSION)) {
+      m_pImage(std::make_unique<ORXHgeImage>(pszImage, bFlag)) {
     setFrameSize(0);
     setSize(m_pImage->getWidth() / LOOK_COUNT, m_pImage->getHeight());
     addActionListener(this);
@@ -26,9 +25,7 @@ ORXHgeButton::ORXHgeButton(gui::Container* pParent, int nID, const char* pszImag
         setPosition(x, y);
 }
 
-ORXHgeButton::~ORXHgeButton() {
-    m_pHge->Release();
-}
+ORXHgeButton::~ORXHgeButton() = default;
 
 ORXHgeButton::Look ORXHgeButton::GetLook() const {
     if (!isEnabled())
@@ -75,15 +72,7 @@ void ORXHgeButton::mouseReleased(gui::MouseEvent& mouseEvent) {
 }
 
 bool ORXHgeButton::isMouseOn() {
-    if (!isVisible() || !m_pHge->Input_IsMouseOver())
-        return false;
-    float fx = 0.0f;
-    float fy = 0.0f;
-    m_pHge->Input_GetMousePos(&fx, &fy);
-    int ax = 0;
-    int ay = 0;
-    getAbsolutePosition(ax, ay);
-    return fx >= ax && fx < ax + getWidth() && fy >= ay && fy < ay + getHeight();
+    return ORXInputDispatcher::IsPointerOver(this);
 }
 
 void ORXHgeButton::action(const gui::ActionEvent&) {

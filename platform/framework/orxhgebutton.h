@@ -19,7 +19,6 @@
 namespace gui {
 class Container;
 }
-class HGE;
 class IBtnDrawSink;
 class ORXHgeImage;
 
@@ -43,6 +42,7 @@ public:
     int GetID() const { return m_nID; }
     // Told after every draw of the button; null for none.
     void SetDrawSink(IBtnDrawSink* pSink) { m_pDrawSink = pSink; }
+    IBtnDrawSink* GetDrawSink() const { return m_pDrawSink; }
     ORXHgeImage* GetImage() const { return m_pImage.get(); }
     // The look the next draw shows.
     Look GetLook() const;
@@ -54,5 +54,4 @@ private:
     int m_nID;
     std::unique_ptr<ORXHgeImage> m_pImage;
     IBtnDrawSink* m_pDrawSink = nullptr;
-    HGE* m_pHge;
 };

@@ -44,11 +44,6 @@ TTF_Font* OpenShared(int nSize, int nStyle) {
     return font;
 }
 
-// Lead bytes of two-byte GBK characters.
-bool IsGbkLead(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
-}
-
 }  // namespace
 
 ORXHgeFont::ORXHgeFont(const char*, int nSize, int nBold, int nItalic, int nUnderline)
@@ -130,8 +125,7 @@ int ORXHgeFont::getStringIndexAt(const std::string& text, int x) const {
     while (i < text.size()) {
         if (getWidth(text.substr(0, i)) > x)
             return static_cast<int>(i);
-        const bool bPair = IsGbkLead(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
-        i += bPair ? 2 : 1;
+        i += win::GbkCharSize(text, i);
     }
     return static_cast<int>(text.size());
 }

@@ -46,6 +46,15 @@ void ORXHgeWindow::drawExLayer(gui::Graphics* pGraphics) {
     drawExLayerChildren(pGraphics);
 }
 
+void ORXHgeWindow::DrawAsRoot(gui::Graphics* pGraphics) {
+    if (!isVisible())
+        return;
+    pGraphics->pushClipArea(getDimension(), true);
+    draw(pGraphics);
+    drawExLayer(pGraphics);
+    pGraphics->popClipArea();
+}
+
 void ORXHgeWindow::logic() {
     logicChildren();
 }

@@ -31,6 +31,9 @@ public:
 
     void draw(gui::Graphics* pGraphics) override;
     virtual void drawExLayer(gui::Graphics* pGraphics);
+    // Draws the window as a root of the table: its area pushed (clipped),
+    // then both passes. Nothing while it is hidden.
+    void DrawAsRoot(gui::Graphics* pGraphics);
     void logic() override;
     gui::Rectangle getChildrenArea() override;
     void add(gui::Widget* pWidget, int x, int y) override;

@@ -7,7 +7,10 @@
 #include "gui/src/mouselistener.h"
 #include "platform/framework/orxfocushandler.h"
 #include "platform/framework/orxgameframeview.h"
+#include "platform/framework/orxhgeedit.h"
+#include "platform/hge/hge.h"
 #include "platform/hge/hgeinputstate.h"
+#include "platform/win/gbk.h"
 
 namespace {
 
@@ -181,6 +184,8 @@ void ORXInputDispatcher::DispatchButton(int x, int y, int nButton, bool bDown) {
         m_nPressedButton = nButton;
         if (pTarget->isFocusable() && pTarget->getFocusHandler() != nullptr)
             pTarget->requestFocus();
+        else if (m_pFocusHandler != nullptr)
+            m_pFocusHandler->focusNone();
         Deliver(pTarget, MOUSE_PRESSED, nButton, x, y, true);
         return;
     }
@@ -253,10 +258,47 @@ void ORXInputDispatcher::MouseOver(bool bOver) {
     }
 }
 
+ORXHgeEdit* ORXInputDispatcher::TypingTarget() const {
+    if (m_pFocusHandler == nullptr)
+        return nullptr;
+    gui::Widget* pFocused = m_pFocusHandler->getFocused();
+    if (!Alive(pFocused) || !pFocused->isEnabled())
+        return nullptr;
+    auto* pEdit = dynamic_cast<ORXHgeEdit*>(pFocused);
+    return pEdit != nullptr && pEdit->IsInputEnabled() ? pEdit : nullptr;
+}
+
 void ORXInputDispatcher::Key(int nVirtualKey, bool bDown) {
-    if (m_pState != nullptr)
+    const bool bModifier =
+        nVirtualKey == kVkShift || nVirtualKey == kVkCtrl || nVirtualKey == kVkAlt;
+    // Releases always reach the engine, so no key stays held there.
+    if (m_pState != nullptr && (!bDown || bModifier || TypingTarget() == nullptr))
         m_pState->feedKey(nVirtualKey, bDown);
     DispatchKey(nVirtualKey, bDown);
+}
+
+void ORXInputDispatcher::Text(const std::string& strUtf8) {
+    if (ORXHgeEdit* pEdit = TypingTarget())
+        pEdit->InsertText(win::Utf8ToGbk(strUtf8));
+}
+
+bool ORXInputDispatcher::IsPointerOver(const gui::Widget* pWidget) {
+    if (pWidget == nullptr || !pWidget->isVisible())
+        return false;
+    HGE* pHge = hgeCreate(HGE_VERSION);
+    bool bOver = pHge->Input_IsMouseOver();
+    if (bOver) {
+        float fx = 0.0f;
+        float fy = 0.0f;
+        pHge->Input_GetMousePos(&fx, &fy);
+        int ax = 0;
+        int ay = 0;
+        pWidget->getAbsolutePosition(ax, ay);
+        bOver =
+            fx >= ax && fx < ax + pWidget->getWidth() && fy >= ay && fy < ay + pWidget->getHeight();
+    }
+    pHge->Release();
+    return bOver;
 }
 
 bool ORXInputDispatcher::FeedEvent(const SDL_Event& event) {
@@ -282,6 +324,9 @@ bool ORXInputDispatcher::FeedEvent(const SDL_Event& event) {
             Key(nKey, event.type == SDL_KEYDOWN);
             return true;
         }
+        case SDL_TEXTINPUT:
+            Text(event.text.text);
+            return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 MouseOver(false);

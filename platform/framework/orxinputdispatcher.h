@@ -12,14 +12,21 @@
 // while nobody consumed the event, to the listeners of each widget above it
 // (the source stays the widget the event is for, as the toolkit's windows
 // expect). Entered and exited go to the widget alone. A press picks the
-// widget under the pointer, gives it the focus if it can take it, and that
-// widget receives every drag until the button is released, and the release;
-// a release over the pressed widget is also a click. Widgets that are not
-// enabled hear nothing.
+// widget under the pointer, gives it the focus if it can take it (otherwise
+// the focus goes nowhere), and that widget receives every drag until the
+// button is released, and the release; a release over the pressed widget is
+// also a click. Widgets that are not enabled hear nothing.
 //
 // Keys (gui::KeyEvent whose type is the Windows virtual-key code, whose key
 // is that code with Enter as 10) go to the focused widget's key listeners;
 // a focused game view gets OnKeyPressEvent / OnKeyReleaseEvent instead.
+// While an input line that takes input (ORXHgeEdit) has the focus, key
+// presses other than Shift, Ctrl and Alt reach it only, not the engine's
+// polls, so that typing does not play the game.
+//
+// Text (SDL's text input, UTF-8) is turned into GBK and goes to the focused
+// input line; with no input line focused it is dropped.
+#include <string>
 #include <vector>
 
 #include "gui/src/mouseevent.h"
@@ -28,6 +35,7 @@
 union SDL_Event;
 class hgeInputState;
 class ORXFocusHandler;
+class ORXHgeEdit;
 
 class ORXInputDispatcher {
 public:
@@ -53,6 +61,7 @@ public:
     void MouseButton(int x, int y, int nButton, bool bDown);
     void MouseOver(bool bOver);
     void Key(int nVirtualKey, bool bDown);
+    void Text(const std::string& strUtf8);
     // An SDL event: fed to the engine state, then dispatched. False when it
     // is no input event.
     bool FeedEvent(const SDL_Event& event);
@@ -62,6 +71,10 @@ public:
     gui::Widget* GetHovered() const { return m_pHovered; }
     gui::Widget* GetPressed() const { return m_pPressed; }
 
+    // Whether the engine's mouse is over the widget's rectangle on the
+    // table; false for a hidden widget.
+    static bool IsPointerOver(const gui::Widget* pWidget);
+
 private:
     void DispatchMove(int x, int y);
     void DispatchButton(int x, int y, int nButton, bool bDown);
@@ -69,6 +82,8 @@ private:
     void UpdateHover(int x, int y);
     void Deliver(gui::Widget* pTarget, int nType, int nButton, int x, int y, bool bBubble);
     bool Alive(gui::Widget* pWidget) const;
+    // The focused input line that takes input, null for none.
+    ORXHgeEdit* TypingTarget() const;
 
     struct Root {
         gui::Widget* pWidget;

@@ -7,18 +7,18 @@
 //       <Music file="Kivora/Sounds/music/back2.mp3"/>
 //   </BackMusic>
 //
-// The root element is BackMusic; each Music child names one music file in
-// its `file` attribute (single or double quotes; the entities &amp; &lt;
-// &gt; &quot; &apos; are decoded). Comments, other elements and other
-// attributes are skipped; a Music element without a file, or with an empty
-// one, is skipped. The reader takes what it can from a damaged file and
-// never reads past its end.
+// The top-level element BackMusic holds the list; each Music child names one
+// music file in its `file` attribute (read with TinyXML: either quote, XML
+// entities decoded). Comments, other elements and other attributes are
+// skipped; a Music element without a file, or with an empty one, is skipped.
+// A file TinyXML does not accept whole (cut short, tags left open) gives no
+// music.
 #include <string>
 #include <vector>
 
 class ORXMusicList {
 public:
-    // The music files in the order listed; empty without a BackMusic root.
+    // The music files in the order listed; empty without a BackMusic element.
     static std::vector<std::string> Parse(const std::string& xml);
     // Reads the list through the engine (packs first, then the file
     // system); empty when it cannot be read.

@@ -39,6 +39,8 @@ public:
     // The channel while attached, null otherwise.
     CGameChannel* GetChannel() const { return m_pChannel; }
     const std::vector<Received>& GetReceived() const { return m_received; }
+    // Chat lines of the client, in order; they are outside the script.
+    const std::vector<std::string>& GetChats() const { return m_chats; }
     // Client messages that did not match the script, described.
     const std::vector<std::string>& GetFailures() const { return m_failures; }
     size_t GetPendingExpectations() const { return m_expected.size(); }
@@ -49,6 +51,7 @@ public:
     void OnDetach() override { m_pChannel = nullptr; }
     void OnClientMessage(WORD wSubCmdID, const void* pData, WORD wDataSize) override;
     void OnClientReady() override;
+    void OnClientChat(const std::string& strText) override { m_chats.push_back(strText); }
     void OnFrame() override { ++m_nFrames; }
 
 private:
@@ -65,6 +68,7 @@ private:
     std::deque<Expected> m_expected;
     std::vector<Received> m_received;
     std::vector<std::string> m_failures;
+    std::vector<std::string> m_chats;
     CGameChannel* m_pChannel = nullptr;
     int m_nFrames = 0;
 };

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/hge/hgepacklist.h"
@@ -130,6 +132,11 @@ struct HGE::Impl {
         }
         std::string path(name);
         std::replace(path.begin(), path.end(), '\\', '/');
+        // A folder opens as a stream too, and seeks to an absurd size.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            return false;
+        }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             return false;
@@ -333,6 +340,14 @@ void HGE::Release() {
 
 std::uint64_t HGE::System_GetRefCount() const {
     return gEngine == this ? gRefCount : 0;
+}
+
+std::size_t HGE::System_GetEffectCount() const {
+    return impl->effects.items().size();
+}
+
+std::size_t HGE::System_GetStreamCount() const {
+    return impl->streams.items().size();
 }
 
 // --- System ---

@@ -15,6 +15,7 @@
 // Failures: a load that cannot find or decode its file returns 0 and writes
 // one line with the path to standard error. Freeing a handle of 0 (or one
 // already freed) does nothing.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -107,6 +108,9 @@ public:
     bool System_Snapshot(const char* filename);
     // References now held (for diagnostics and tests).
     std::uint64_t System_GetRefCount() const;
+    // Effects and streams now loaded (for diagnostics and tests).
+    std::size_t System_GetEffectCount() const;
+    std::size_t System_GetStreamCount() const;
 
     // --- Resources ---
     // The whole file, from the first attached pack holding it, else from the

@@ -6,8 +6,11 @@ class CTime {
 public:
     CTime() = default;
     explicit CTime(std::time_t t) : m_time(t) {}
+    // A local date and time; the calendar normalises out-of-range fields.
+    CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec);
 
-    static CTime GetCurrentTime() { return CTime(std::time(nullptr)); }
+    // The wall clock, unless a test has fixed the time (win::FixCurrentTime).
+    static CTime GetCurrentTime();
 
     std::time_t GetTime() const { return m_time; }
     int GetYear() const { return Local().tm_year + 1900; }
@@ -25,3 +28,12 @@ private:
     }
     std::time_t m_time = 0;
 };
+
+namespace win {
+
+// Tests fix the time that CTime::GetCurrentTime reports, so dated file names
+// come out the same on any day; ReleaseCurrentTime goes back to the wall clock.
+void FixCurrentTime(const CTime& time);
+void ReleaseCurrentTime();
+
+}  // namespace win

@@ -11,48 +11,17 @@
 
 #include "client/cmd_game.h"
 #include "client/windowmessages.h"
+#include "tests/client/mainwndrecorder.h"
 
 namespace {
 
-struct Message {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    bool operator==(const Message&) const = default;
-};
-
-// Stands in for the game dialog: records what the board display sends and
-// may act on the board from inside the handler, as the dialog does.
-class RecordingWnd : public CWnd {
-public:
-    std::vector<Message> seen;
-    std::function<void(const Message&)> onMessage;
-
-    LRESULT OnChessClick(WPARAM w, LPARAM l) { return Record(WM_CHESS_CLICK, w, l); }
-    LRESULT OnSwapEnd(WPARAM w, LPARAM l) { return Record(WM_SWAP_END, w, l); }
-    LRESULT OnFallEnd(WPARAM w, LPARAM l) { return Record(WM_FALL_END, w, l); }
-
-    DECLARE_MESSAGE_MAP()
-
-private:
-    LRESULT Record(UINT message, WPARAM w, LPARAM l) {
-        seen.push_back({message, w, l});
-        if (onMessage)
-            onMessage(seen.back());
-        return 0;
-    }
-};
-
-BEGIN_MESSAGE_MAP(RecordingWnd, CWnd)
-ON_MESSAGE(WM_CHESS_CLICK, &RecordingWnd::OnChessClick)
-ON_MESSAGE(WM_SWAP_END, &RecordingWnd::OnSwapEnd)
-ON_MESSAGE(WM_FALL_END, &RecordingWnd::OnFallEnd)
-END_MESSAGE_MAP()
+// The board display reports to the main window, which stands in for the dialog.
+using Message = clienttest::SentMessage;
 
 class ChessBroadTest : public ::testing::Test {
 protected:
     ChessBroadTest() {
-        app.m_pMainWnd = &wnd;
+        wnd.MakeMainWindow(app);
         board.ResetBoard();
     }
 
@@ -70,7 +39,7 @@ protected:
     void FillLocalBoard(BYTE kind) { std::memset(board.m_byChess[MY_VIEW_CHAIR], kind, 64); }
 
     CWinApp app;
-    RecordingWnd wnd;
+    clienttest::MainWndRecorder wnd;
     CChessBroad board;
 };
 

@@ -13,26 +13,13 @@
 #include "platform/framework/orxhgeimage.h"
 #include "platform/win/debug.h"
 #include "platform/win/gbk.h"
+#include "tests/client/imagerecordinggraphics.h"
+#include "tests/client/recordingfont.h"
 #include "tests/gui/recordinggraphics.h"
 
 namespace {
 
-// Writes each text it draws into the recording, with its colour, so texts and
-// images show up in one sequence.
-class RecordingFont : public ORXHgeFont {
-public:
-    explicit RecordingFont(int nSize) : ORXHgeFont(win::GbkText("宋体"), nSize, 0, 0, 0) {}
-
-    void drawString(gui::Graphics* pGraphics, const std::string& text, int x, int y) override {
-        auto* pRecording = dynamic_cast<guitest::RecordingGraphics*>(pGraphics);
-        ASSERT_NE(pRecording, nullptr);
-        const gui::Color& c = GetColor();
-        std::ostringstream out;
-        out << "text(" << text << "," << x << "," << y << "," << c.r << "," << c.g << "," << c.b
-            << ")";
-        pRecording->note(out.str());
-    }
-};
+using clienttest::RecordingFont;
 
 CMD_S_GAME_END MakeGameEnd(std::initializer_list<std::pair<int, int>> rows) {
     CMD_S_GAME_END end{};
@@ -73,7 +60,7 @@ protected:
     }
 
     std::vector<std::string> Draw() {
-        m_Graphics.clearCalls();
+        m_Graphics.clearAll();
         m_View.Draw(&m_Graphics);
         return m_Graphics.calls;
     }
@@ -94,7 +81,7 @@ protected:
     ORXHgeFont* m_pOwnFonts[2] = {};
     RecordingFont m_FontRow{14};
     RecordingFont m_FontBadge{16};
-    guitest::RecordingGraphics m_Graphics;
+    clienttest::ImageRecordingGraphics m_Graphics;
 };
 
 TEST_F(ScoreViewTest, HiddenPanelDrawsNothing) {
@@ -172,6 +159,44 @@ TEST_F(ScoreViewTest, RowsInRankOrderWithBadgesNamesAndPoints) {
     }
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(win::AssertionCount(), 0);
+}
+
+TEST_F(ScoreViewTest, BannerAndOwnRowMarkerAreTheirImages) {
+    const CMD_S_GAME_END end = MakeGameEnd({{0, 40}, {1, 30}, {2, 20}, {3, 10}});
+    m_View.SetGameEnd(&end);
+    m_View.SetVisible(true);
+    const std::string kWin = "score/jiesuan_shengchu.png drawImage(470,40,1)";
+    const std::string kLose = "score/jiesuan_shibai.png drawImage(470,121,1)";
+    struct Case {
+        WORD wRank;
+        std::string banner;  // empty: none
+    };
+    const Case cases[] = {{1, kWin}, {2, kLose}, {3, kLose}, {4, kLose}, {0, ""}, {0xFFFF, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wRank);
+        m_View.SetMeRank(c.wRank);
+        Draw();
+        std::vector<std::string> expected;
+        if (!c.banner.empty())
+            expected.push_back(c.banner);
+        // Per row: the own marker behind the name cell, rank number, win or loss mark, badge.
+        for (int i = 0; i < 4; ++i) {
+            if (i == c.wRank - 1)
+                expected.push_back("score/ziji_biaozhun.png drawImage(650," +
+                                   std::to_string(300 + 27 * i + 1) + ",1)");
+            const std::string y = std::to_string(300 + 27 * i);
+            expected.push_back("score/jiesuan_paiming.png drawImagePart(520," + y + ",24,24," +
+                               std::to_string(24 * i) + ",0,1)");
+            expected.push_back("score/win_or_loss.png drawImagePart(550," +
+                               std::to_string(300 + 27 * i - 2) + ",24,24," +
+                               (i == 0 ? "0" : "24") + ",0,1)");
+            const int panel[4][2] = {{15, 171}, {203, 171}, {15, 450}, {203, 450}};
+            expected.push_back("score/jiesuan_paiming_ziji.png drawImagePart(" +
+                               std::to_string(panel[i][0]) + "," + std::to_string(panel[i][1]) +
+                               ",160,80,0," + std::to_string(80 * i) + ",1)");
+        }
+        EXPECT_EQ(m_Graphics.draws, expected);
+    }
 }
 
 TEST_F(ScoreViewTest, RowCountOutsideTheTableDrawsAtMostFourRows) {

@@ -116,7 +116,10 @@ TEST(DrawMusicListTest, ReadsTheFilesOfTheBackMusicRoot) {
         {"other root", "<Songs><Music file=\"a.mp3\"/></Songs>", {}},
         {"nested deeper", "<BackMusic><Group><Music file=\"a.mp3\"/></Group></BackMusic>", {}},
         {"after the root", "<BackMusic/><Music file=\"a.mp3\"/>", {}},
-        {"cut short", "<BackMusic><Music file=\"a.mp3\"/><Music file=\"b.mp", {"a.mp3"}},
+        {"numeric entity", "<BackMusic><Music file=\"&#x41;.mp3\"/></BackMusic>", {"A.mp3"}},
+        // A damaged file gives nothing, not the part before the damage.
+        {"cut short", "<BackMusic><Music file=\"a.mp3\"/><Music file=\"b.mp", {}},
+        {"root left open", "<BackMusic><Music file=\"a.mp3\"/>", {}},
         {"unclosed tag", "<BackMusic><Music file=\"a.mp3\"", {}},
         {"empty", "", {}},
         {"binary", std::string("<\0\xFF<<>>=\"", 10), {}},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +27,10 @@ public:
                  ("kivora_draw_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::create_directories(m_path);
     }
+    // KIVORA_KEEP_SHOTS keeps the folder, to look at the frames a test drew.
     ~ScratchDir() {
+        if (std::getenv("KIVORA_KEEP_SHOTS") != nullptr)
+            return;
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }

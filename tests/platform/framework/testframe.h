@@ -66,7 +66,7 @@ public:
     }
     CChatWiew* CreateChatWiew() override {
         m_log.push_back("CreateChatWiew");
-        return new Chat(m_log);
+        return makeChat ? makeChat() : new Chat(m_log);
     }
     void OnEnableChat() override {
         m_log.push_back("OnEnableChat");
@@ -108,6 +108,8 @@ public:
     bool m_bInitResult = true;
     std::function<void(WORD, UINT, UINT)> onTimer;
     std::function<bool(WORD, const void*, WORD)> onMessage;
+    // A real chat panel in place of the logging one.
+    std::function<CChatWiew*()> makeChat;
 
 private:
     Log& m_log;
@@ -123,6 +125,7 @@ public:
             return nullptr;
         m_pDialog = new Dialog(m_log);
         m_pDialog->m_bInitResult = m_bInitOk;
+        m_pDialog->makeChat = m_makeChat;
         return m_pDialog;
     }
     Dialog& Dlg() { return *m_pDialog; }
@@ -130,6 +133,7 @@ public:
     Log m_log;
     bool m_bCreate = true;
     bool m_bInitOk = true;
+    std::function<CChatWiew*()> m_makeChat;
 
 private:
     Dialog* m_pDialog = nullptr;
@@ -144,6 +148,15 @@ inline tagUserData User(WORD wChairID, const char* pszName, std::int32_t lScore,
     user.lScore = lScore;
     user.byUserStatus = byStatus;
     return user;
+}
+
+// Seats the local player when the peer is attached: its chair, then its
+// user record with the name given (GBK).
+inline void SeatLocalPlayer(CScriptedGamePeer& peer, WORD wChairID, const std::string& strName) {
+    peer.OnAttachPost([wChairID, strName](CGameChannel& channel) {
+        channel.PostMeChair(wChairID, false);
+        channel.PostUserEnter(User(wChairID, strName.c_str(), 0));
+    });
 }
 
 }  // namespace testframe

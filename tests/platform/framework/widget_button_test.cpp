@@ -70,7 +70,9 @@ TEST_F(WidgetButtonTest, AClickSendsTheIdToTheViewFromTheViewAndFromTheTopWindow
 TEST_F(WidgetButtonTest, ItDrawsTheLookOfItsStateAndTellsItsSink) {
     ORXHgeButton button(&t.view, 7, sheet.c_str(), 50, 60, true);
     Sink sink;
+    EXPECT_EQ(button.GetDrawSink(), nullptr);
     button.SetDrawSink(&sink);
+    EXPECT_EQ(button.GetDrawSink(), &sink);
     guitest::RecordingGraphics g;
     auto look = [&] {
         g.clearCalls();

@@ -41,6 +41,24 @@ inline const char* TypeName(int type) {
     return type >= 0 && type < 7 ? names[type] : "?";
 }
 
+// Window pixels of a widget's centre.
+struct Spot {
+    int x;
+    int y;
+};
+inline Spot CentreOf(const gui::Widget* pWidget) {
+    int x = 0;
+    int y = 0;
+    pWidget->getAbsolutePosition(x, y);
+    return {x + pWidget->getWidth() / 2, y + pWidget->getHeight() / 2};
+}
+
+// A left click at a spot.
+inline void ClickAt(ORXInputDispatcher& input, Spot spot) {
+    input.MouseButton(spot.x, spot.y, ORXInputDispatcher::BUTTON_LEFT, true);
+    input.MouseButton(spot.x, spot.y, ORXInputDispatcher::BUTTON_LEFT, false);
+}
+
 // Records every event it hears, through its own listener lists.
 class Probe : public gui::Widget, public gui::MouseListener, public gui::KeyListener {
 public:

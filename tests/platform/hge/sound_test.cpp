@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,9 @@ TEST_F(SoundTest, MissingOrCorruptSoundGivesZeroAndOneLine) {
     const std::string corrupt = dir.file("bad.wav");
     hgetest::WriteBytes(corrupt,
                         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'j', 'u', 'n', 'k'});
-    for (const std::string& path : {missing, corrupt}) {
+    const std::string folder = dir.file("folder.wav");
+    std::filesystem::create_directory(folder);
+    for (const std::string& path : {missing, corrupt, folder}) {
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(hge->Effect_Load(path.c_str()), 0u) << path;
         std::string err = ::testing::internal::GetCapturedStderr();
