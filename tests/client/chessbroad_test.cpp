@@ -328,8 +328,8 @@ TEST_F(ChessBroadTest, MessagesGoToTheMainWindowOfTheMoment) {
     EXPECT_EQ(board.m_byFallStep[0], VALUE_NONE);
     EXPECT_EQ(wnd.seen.size(), 1u);
 
-    RecordingWnd next;
-    app.m_pMainWnd = &next;
+    clienttest::MainWndRecorder next;
+    next.MakeMainWindow(app);
     board.OnBoardClick(400, 90);
     EXPECT_EQ(next.seen, (std::vector<Message>{{WM_CHESS_CLICK, 0, 0}}));
     EXPECT_EQ(wnd.seen.size(), 1u);
