@@ -63,6 +63,9 @@ struct MoveMasks {
 // Tests 1 to 8 (CheckGapMove), 9 to 16 (CheckPairMove) or all sixteen.
 enum class Tests { Gap, Pair, All };
 
+// The partner's offset by direction: right, left, up, down.
+constexpr int kStep[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+
 // The partner of the first test of kTests that succeeds at cell p, as a
 // direction: 0 right, 1 left, 2 up, 3 down. Selected from the last test to
 // the first without branches, so the first success is what remains; a
@@ -123,7 +126,6 @@ template <Tests kTests>
     const int p = y * 8 + x;
     if ((succeeding >> p & 1u) == 0)
         return false;
-    constexpr int kStep[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
     const unsigned d = FirstDirection<kTests>(m, p);
     partner = CPoint(x + kStep[d][0], y + kStep[d][1]);
     return true;
