@@ -1,61 +1,150 @@
 #include "client/matchrules.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "client/cmd_game.h"
+#include "client/matchmasks.h"
 
 namespace {
 
-// The move table, as offsets from the tested cell p. A block holds when both
-// cells of its pair lie on the board and hold the same byte v; a test of it
-// succeeds when its third cell lies on the board and holds v, and then names
-// the partner whose tile moves into p. Blocks and tests run in table order.
-struct MoveTest {
-    int thirdX, thirdY;
-    int partnerX, partnerY;
-};
-struct MoveBlock {
-    int pairX1, pairY1, pairX2, pairY2;
-    MoveTest tests[4];
-    int testCount;
+using matchmasks::kColumnsFrom2;
+using matchmasks::kColumnsUpTo5;
+
+// The move table over the whole board at once. Each block and each test is
+// a mask with bit p set where it holds for the tested cell p; a test
+// succeeds where its block's mask and its own are both set, and a cell's
+// result is its first successful test in table order.
+struct MoveMasks {
+    // Blocks: gap in row, gap in column, pair left, right, above, below.
+    std::uint64_t block[6];
+    // Third cells: B(x-2, y), B(x+2, y), B(x, y-2), B(x, y+2) equal to the
+    // block's byte, and the four cross relations of p's neighbours.
+    std::uint64_t farLeft, farRight, farUp, farDown;
+    std::uint64_t leftIsUp, rightIsUp, leftIsDown, rightIsDown;
 };
 
-// Tests 1 to 8: p between two equal bytes.
-constexpr MoveBlock kGapBlocks[] = {
-    {-1, 0, 1, 0, {{-2, 0, 1, 0}, {2, 0, -1, 0}, {0, -1, 0, -1}, {0, 1, 0, 1}}, 4},
-    {0, -1, 0, 1, {{0, -2, 0, 1}, {0, 2, 0, -1}, {-1, 0, -1, 0}, {1, 0, 1, 0}}, 4},
-};
-// Tests 9 to 16: a pair in line with p, the third byte beside p across the line.
-constexpr MoveBlock kPairBlocks[] = {
-    {-1, 0, -2, 0, {{0, -1, 0, -1}, {0, 1, 0, 1}}, 2},
-    {1, 0, 2, 0, {{0, -1, 0, -1}, {0, 1, 0, 1}}, 2},
-    {0, -1, 0, -2, {{-1, 0, -1, 0}, {1, 0, 1, 0}}, 2},
-    {0, 1, 0, 2, {{-1, 0, -1, 0}, {1, 0, 1, 0}}, 2},
-};
-
-constexpr bool OnBoard(int c, int r) {
-    return c >= 0 && c < 8 && r >= 0 && r < 8;
+// Relations of the cell at offset d from p move to bit p: << for cells
+// before p, >> for cells after it. Bits shifted in from a neighbouring row
+// are cleared by the relations' own bounds or by the block masks.
+[[gnu::always_inline]] inline MoveMasks ComputeMoveMasks(const BYTE board[64]) {
+    const matchmasks::Relations r = matchmasks::BoardRelations(board);
+    return MoveMasks{
+        {
+            r.right2 << 1,                   // 1 <= x <= 6, B(x-1, y) = B(x+1, y)
+            r.down2 << 8,                    // 1 <= y <= 6, B(x, y-1) = B(x, y+1)
+            (r.right << 2) & kColumnsFrom2,  // x >= 2, B(x-1, y) = B(x-2, y)
+            (r.right >> 1) & kColumnsUpTo5,  // x <= 5, B(x+1, y) = B(x+2, y)
+            r.down << 16,                    // y >= 2, B(x, y-1) = B(x, y-2)
+            r.down >> 8,                     // y <= 5, B(x, y+1) = B(x, y+2)
+        },
+        r.right << 2,      // B(x-2, y) = B(x-1, y)
+        r.right >> 1,      // B(x+2, y) = B(x+1, y)
+        r.down << 16,      // B(x, y-2) = B(x, y-1)
+        r.down >> 8,       // B(x, y+2) = B(x, y+1)
+        r.downLeft << 8,   // B(x-1, y) = B(x, y-1)
+        r.downRight << 8,  // B(x+1, y) = B(x, y-1)
+        r.downRight << 1,  // B(x-1, y) = B(x, y+1)
+        r.downLeft >> 1,   // B(x+1, y) = B(x, y+1)
+    };
 }
 
-template <size_t N>
-bool TestMoveBlocks(const MoveBlock (&blocks)[N], int x, int y, const BYTE board[64],
-                    CPoint& partner) {
-    auto B = [board](int c, int r) { return board[r * 8 + c]; };
-    for (const MoveBlock& block : blocks) {
-        const int c1 = x + block.pairX1, r1 = y + block.pairY1;
-        const int c2 = x + block.pairX2, r2 = y + block.pairY2;
-        if (!OnBoard(c1, r1) || !OnBoard(c2, r2) || B(c1, r1) != B(c2, r2))
-            continue;
-        const BYTE v = B(c1, r1);
-        for (int i = 0; i < block.testCount; ++i) {
-            const MoveTest& t = block.tests[i];
-            if (OnBoard(x + t.thirdX, y + t.thirdY) && B(x + t.thirdX, y + t.thirdY) == v) {
-                partner = CPoint(x + t.partnerX, y + t.partnerY);
-                return true;
-            }
-        }
+// Every cell with a move: the tests of each block taken together.
+[[gnu::always_inline]] inline std::uint64_t AnyMove(const MoveMasks& m) {
+    return (m.block[0] & (m.farLeft | m.farRight | m.leftIsUp | m.leftIsDown)) |
+           (m.block[1] & (m.farUp | m.farDown | m.leftIsUp | m.rightIsUp)) |
+           (m.block[2] & (m.leftIsUp | m.leftIsDown)) |
+           (m.block[3] & (m.rightIsUp | m.rightIsDown)) |
+           (m.block[4] & (m.leftIsUp | m.rightIsUp)) |
+           (m.block[5] & (m.leftIsDown | m.rightIsDown));
+}
+
+// Tests 1 to 8 (CheckGapMove), 9 to 16 (CheckPairMove) or all sixteen.
+enum class Tests { Gap, Pair, All };
+
+// The partner's offset by direction: right, left, up, down.
+constexpr int kStep[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+
+// The partner of the first test of kTests that succeeds at cell p, as a
+// direction: 0 right, 1 left, 2 up, 3 down. Selected from the last test to
+// the first without branches, so the first success is what remains; a
+// branch per test would be taken at a place that varies from board to
+// board. The table, test by test:
+//   gap in row:    1 B(x-2, y) right, 2 B(x+2, y) left, 3 up, 4 down
+//   gap in column: 5 B(x, y-2) down, 6 B(x, y+2) up, 7 left, 8 right
+//   pair left: 9 up, 10 down       pair right: 11 up, 12 down
+//   pair above: 13 left, 14 right  pair below: 15 left, 16 right
+template <Tests kTests>
+[[gnu::always_inline]] inline unsigned FirstDirection(const MoveMasks& m, int p) {
+    const std::uint64_t bit = std::uint64_t{1} << p;
+    unsigned d = 0;
+    if constexpr (kTests != Tests::Gap) {
+        const std::uint64_t left = m.block[2] & bit, right = m.block[3] & bit;
+        const std::uint64_t above = m.block[4] & bit, below = m.block[5] & bit;
+        d = (below & m.rightIsDown) ? 0u : d;  // 16
+        d = (below & m.leftIsDown) ? 1u : d;   // 15
+        d = (above & m.rightIsUp) ? 0u : d;    // 14
+        d = (above & m.leftIsUp) ? 1u : d;     // 13
+        d = (right & m.rightIsDown) ? 3u : d;  // 12
+        d = (right & m.rightIsUp) ? 2u : d;    // 11
+        d = (left & m.leftIsDown) ? 3u : d;    // 10
+        d = (left & m.leftIsUp) ? 2u : d;      // 9
     }
-    return false;
+    if constexpr (kTests != Tests::Pair) {
+        const std::uint64_t row = m.block[0] & bit, column = m.block[1] & bit;
+        d = (column & m.rightIsUp) ? 0u : d;  // 8
+        d = (column & m.leftIsUp) ? 1u : d;   // 7
+        d = (column & m.farDown) ? 2u : d;    // 6
+        d = (column & m.farUp) ? 3u : d;      // 5
+        d = (row & m.leftIsDown) ? 3u : d;    // 4
+        d = (row & m.leftIsUp) ? 2u : d;      // 3
+        d = (row & m.farRight) ? 1u : d;      // 2
+        d = (row & m.farLeft) ? 0u : d;       // 1
+    }
+    return d;
+}
+
+template <Tests kTests>
+[[gnu::always_inline]] inline std::uint64_t Succeeding(const MoveMasks& m) {
+    if constexpr (kTests == Tests::Gap)
+        return (m.block[0] & (m.farLeft | m.farRight | m.leftIsUp | m.leftIsDown)) |
+               (m.block[1] & (m.farUp | m.farDown | m.leftIsUp | m.rightIsUp));
+    else if constexpr (kTests == Tests::Pair)
+        return (m.block[2] & (m.leftIsUp | m.leftIsDown)) |
+               (m.block[3] & (m.rightIsUp | m.rightIsDown)) |
+               (m.block[4] & (m.leftIsUp | m.rightIsUp)) |
+               (m.block[5] & (m.leftIsDown | m.rightIsDown));
+    else
+        return AnyMove(m);
+}
+
+// The partner of the first of kTests at (x, y), written only if one succeeds.
+template <Tests kTests>
+[[gnu::always_inline]] inline bool FirstTest(const MoveMasks& m, std::uint64_t succeeding, int x,
+                                             int y, CPoint& partner) {
+    const int p = y * 8 + x;
+    if ((succeeding >> p & 1u) == 0)
+        return false;
+    const unsigned d = FirstDirection<kTests>(m, p);
+    partner = CPoint(x + kStep[d][0], y + kStep[d][1]);
+    return true;
+}
+
+template <Tests kTests>
+bool TestCell(const BYTE board[64], int x, int y, CPoint& partner) {
+    const MoveMasks m = ComputeMoveMasks(board);
+    return FirstTest<kTests>(m, Succeeding<kTests>(m), x, y, partner);
+}
+
+// Cells of row and column runs of three or more equal bytes.
+std::uint64_t RunCells(const BYTE board[64]) {
+    const std::uint64_t right = matchmasks::RightRelation(board);
+    const std::uint64_t down = matchmasks::DownRelation(board);
+    const std::uint64_t rowStarts = right & (right >> 1);
+    const std::uint64_t columnStarts = down & (down >> 8);
+    return rowStarts | rowStarts << 1 | rowStarts << 2 | columnStarts | columnStarts << 8 |
+           columnStarts << 16;
 }
 
 }  // namespace
@@ -108,12 +197,23 @@ bool CMatchRules::CheckMatchAt(int x, int y, const BYTE board[64], BYTE mask[64]
 }
 
 bool CMatchRules::FindAllMatches(const BYTE board[64], BYTE mask[64]) const {
+    const std::uint64_t runs = RunCells(board);
+    const std::uint64_t marked = matchmasks::Marked(mask);
+    if ((runs & marked) == 0) {
+        // No run cell is marked yet, so every run is found from one of its
+        // cells, whatever the order: all of them get their mark.
+        for (std::uint64_t left = runs; left != 0; left &= left - 1)
+            mask[std::countr_zero(left)] = 1;
+        return runs != 0;
+    }
+    // Marked cells are not starting points, and a run found earlier in the
+    // scan marks later cells: walk the unmarked run cells in scan order.
+    // Cells outside every run find nothing and mark nothing.
     bool found = false;
-    for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 8; ++j) {
-            if (mask[i * 8 + j] == 0 && CheckMatchAt(j, i, board, mask))
-                found = true;
-        }
+    for (std::uint64_t left = runs & ~marked; left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
+        if (mask[i] == 0 && CheckMatchAt(i % 8, i / 8, board, mask))
+            found = true;
     }
     return found;
 }
@@ -121,34 +221,33 @@ bool CMatchRules::FindAllMatches(const BYTE board[64], BYTE mask[64]) const {
 bool CMatchRules::SearchHint(const BYTE board[64], CPoint& start, CPoint& partner) const {
     const int sx = ((start.x % 8) + 8) % 8;
     const int sy = ((start.y % 8) + 8) % 8;
-    for (int i = 0; i < 8; ++i) {
-        const int r = (sy + i) % 8;
-        for (int j = 0; j < 8; ++j) {
-            const int c = (sx + j) % 8;
-            CPoint candidate;
-            if (CheckMoveAt(board, static_cast<BYTE>(c), static_cast<BYTE>(r), candidate)) {
-                start = CPoint(c, r);
-                partner = candidate;
-                return true;
-            }
-        }
+    const MoveMasks m = ComputeMoveMasks(board);
+    const std::uint64_t any = AnyMove(m);
+    if (any == 0)
+        return false;
+    // Scan order as bit order: every row rotated to begin at column sx, the
+    // rows rotated to begin at row sy; the first set bit is the first cell.
+    std::uint64_t columns = any;
+    if (sx != 0) {
+        const std::uint64_t low = 0x0101010101010101ull * (0xFFu >> sx);
+        columns = ((any >> sx) & low) | ((any << (8 - sx)) & ~low);
     }
-    return false;
+    const int first = std::countr_zero(std::rotr(columns, 8 * sy));
+    const int c = (sx + first % 8) % 8;
+    const int r = (sy + first / 8) % 8;
+    FirstTest<Tests::All>(m, any, c, r, partner);
+    start = CPoint(c, r);
+    return true;
 }
 
 bool CMatchRules::CheckMoveAt(const BYTE board[64], BYTE x, BYTE y, CPoint& partner) const {
-    CPoint candidate(0, 0);
-    if (CheckGapMove(x, y, board, candidate) || CheckPairMove(x, y, board, candidate)) {
-        partner = candidate;
-        return true;
-    }
-    return false;
+    return TestCell<Tests::All>(board, x, y, partner);
 }
 
 bool CMatchRules::CheckGapMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    return TestMoveBlocks(kGapBlocks, x, y, board, partner);
+    return TestCell<Tests::Gap>(board, x, y, partner);
 }
 
 bool CMatchRules::CheckPairMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    return TestMoveBlocks(kPairBlocks, x, y, board, partner);
+    return TestCell<Tests::Pair>(board, x, y, partner);
 }

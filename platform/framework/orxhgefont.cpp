@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -14,8 +15,6 @@
 namespace {
 
 const char* const kCjkFontFile = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
-// Rendered texts a font keeps; the game draws a few dozen a frame.
-constexpr std::size_t kMaxMasks = 256;
 
 // Opened fonts by (size, style), kept until exit.
 TTF_Font* OpenShared(int nSize, int nStyle) {
@@ -70,14 +69,47 @@ void ORXHgeFont::SetColor(const gui::Color& color, int) {
     m_bHasColor = true;
 }
 
+ORXHgeFont::Text* ORXHgeFont::Find(const std::string& text) const {
+    if (m_pFont == nullptr)
+        return nullptr;
+    if (auto it = m_Index.find(text); it != m_Index.end()) {
+        m_Texts.splice(m_Texts.begin(), m_Texts, it->second);
+        return &it->second->second;
+    }
+    m_Texts.emplace_front(text, Text{});
+    m_Index.emplace(text, m_Texts.begin());
+    m_Counts.texts = m_Texts.size();
+    Text* entry = &m_Texts.front().second;
+    Trim(entry);
+    return entry;
+}
+
+void ORXHgeFont::Trim(const Text* keep) const {
+    while (m_Texts.size() > 1 &&
+           (m_Texts.size() > kMaxCachedTexts || m_Counts.bytes > kMaxCachedBytes)) {
+        auto last = std::prev(m_Texts.end());
+        if (&last->second == keep)
+            break;
+        m_Counts.bytes -= last->second.Bytes();
+        m_Index.erase(last->first);
+        m_Texts.erase(last);
+    }
+    m_Counts.texts = m_Texts.size();
+}
+
 int ORXHgeFont::getWidth(const std::string& text) const {
-    if (m_pFont == nullptr || text.empty())
+    if (text.empty())
         return 0;
-    int w = 0;
-    int h = 0;
-    if (TTF_SizeUTF8(m_pFont, win::GbkToUtf8(text).c_str(), &w, &h) != 0)
+    Text* entry = Find(text);
+    if (entry == nullptr)
         return 0;
-    return w;
+    if (entry->width < 0) {
+        int w = 0;
+        int h = 0;
+        ++m_Counts.measured;
+        entry->width = TTF_SizeUTF8(m_pFont, win::GbkToUtf8(text).c_str(), &w, &h) != 0 ? 0 : w;
+    }
+    return entry->width;
 }
 
 int ORXHgeFont::getWidth(const CString& text) const {
@@ -98,57 +130,69 @@ int ORXHgeFont::getStringIndexAt(const std::string& text, int x) const {
     return static_cast<int>(text.size());
 }
 
-const ORXHgeFont::Mask* ORXHgeFont::GetMask(const std::string& text) {
-    if (m_pFont == nullptr || text.empty())
+const ORXHgeFont::Text* ORXHgeFont::Coloured(const std::string& text, std::uint32_t argb) {
+    if (text.empty())
         return nullptr;
-    if (auto it = m_Masks.find(text); it != m_Masks.end())
-        return &it->second;
-    const std::string utf8 = win::GbkToUtf8(text);
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(m_pFont, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (rendered == nullptr)
+    Text* entry = Find(text);
+    if (entry == nullptr)
         return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
-    if (argb == nullptr)
-        return nullptr;
-    Mask mask;
-    mask.w = argb->w;
-    mask.h = argb->h;
-    mask.alpha.resize(static_cast<std::size_t>(mask.w) * static_cast<std::size_t>(mask.h));
-    SDL_LockSurface(argb);
-    for (int y = 0; y < mask.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < mask.w; ++x)
-            mask.alpha[static_cast<std::size_t>(y * mask.w + x)] =
-                static_cast<std::uint8_t>(row[x] >> 24);
+    if (!entry->rendered) {
+        const std::string utf8 = win::GbkToUtf8(text);
+        ++m_Counts.rendered;
+        SDL_Surface* rendered =
+            TTF_RenderUTF8_Blended(m_pFont, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (rendered == nullptr)
+            return nullptr;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
+        if (surface == nullptr)
+            return nullptr;
+        entry->w = surface->w;
+        entry->h = surface->h;
+        entry->alpha.resize(static_cast<std::size_t>(entry->w) *
+                            static_cast<std::size_t>(entry->h));
+        SDL_LockSurface(surface);
+        for (int y = 0; y < entry->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < entry->w; ++x)
+                entry->alpha[static_cast<std::size_t>(y * entry->w + x)] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
+        }
+        SDL_UnlockSurface(surface);
+        SDL_FreeSurface(surface);
+        entry->rendered = true;
+        m_Counts.bytes += entry->alpha.size();
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    if (m_Masks.size() >= kMaxMasks)
-        m_Masks.clear();
-    return &m_Masks.emplace(text, std::move(mask)).first->second;
+    if (!entry->coloured || entry->argb != argb) {
+        ++m_Counts.coloured;
+        const std::uint32_t rgb = argb & 0x00FFFFFFu;
+        const std::uint32_t a = argb >> 24;
+        m_Counts.bytes -= entry->pixels.size() * sizeof(std::uint32_t);
+        entry->pixels.resize(entry->alpha.size());
+        m_Counts.bytes += entry->pixels.size() * sizeof(std::uint32_t);
+        for (std::size_t i = 0; i < entry->pixels.size(); ++i) {
+            const std::uint32_t alpha = (entry->alpha[i] * a + 127) / 255;
+            entry->pixels[i] = alpha << 24 | rgb;
+        }
+        entry->coloured = true;
+        entry->argb = argb;
+    }
+    Trim(entry);
+    return entry;
 }
 
 bool ORXHgeFont::RenderText(const std::string& text, const gui::Color& color,
                             std::vector<std::uint32_t>& pixels, int& w, int& h) {
-    const Mask* mask = GetMask(text);
-    if (mask == nullptr) {
+    const Text* entry = Coloured(text, ORXHgeGraphics::ToArgb(color));
+    if (entry == nullptr) {
         w = h = 0;
         pixels.clear();
         return false;
     }
-    const std::uint32_t argb = ORXHgeGraphics::ToArgb(color);
-    const std::uint32_t rgb = argb & 0x00FFFFFFu;
-    const std::uint32_t a = argb >> 24;
-    w = mask->w;
-    h = mask->h;
-    pixels.resize(mask->alpha.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint32_t alpha = (mask->alpha[i] * a + 127) / 255;
-        pixels[i] = alpha << 24 | rgb;
-    }
+    w = entry->w;
+    h = entry->h;
+    pixels = entry->pixels;
     return true;
 }
 
@@ -156,11 +200,11 @@ void ORXHgeFont::drawString(gui::Graphics* graphics, const std::string& text, in
     auto* target = dynamic_cast<ORXHgeGraphics*>(graphics);
     if (target == nullptr)
         return;
-    int w = 0;
-    int h = 0;
-    if (!RenderText(text, m_bHasColor ? m_Color : target->getColor(), m_Buffer, w, h))
+    const Text* entry =
+        Coloured(text, ORXHgeGraphics::ToArgb(m_bHasColor ? m_Color : target->getColor()));
+    if (entry == nullptr)
         return;
-    target->blendBuffer(m_Buffer.data(), w, h, w, x, y);
+    target->blendBuffer(entry->pixels.data(), entry->w, entry->h, entry->w, x, y);
 }
 
 void ORXHgeFont::drawString(gui::Graphics* graphics, const CString& text, int x, int y,

@@ -20,7 +20,15 @@
 // Alpha is honoured. Drawing needs an ORXHgeGraphics: on any other graphics
 // nothing is drawn. When the font file cannot be opened, texts measure 0
 // wide, the height is the size, and nothing is drawn.
+//
+// Each font keeps the texts it measured and drew, with their width and
+// their pixels in the colour last drawn, so a text drawn every frame is
+// measured, rendered and coloured once. The least recently used texts go
+// when the font holds more than kMaxCachedTexts texts or kMaxCachedBytes
+// of pixels.
+#include <cstddef>
 #include <cstdint>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,18 +73,47 @@ public:
     bool RenderText(const std::string& text, const gui::Color& color,
                     std::vector<std::uint32_t>& pixels, int& w, int& h);
 
+    static constexpr std::size_t kMaxCachedTexts = 512;
+    static constexpr std::size_t kMaxCachedBytes = 4u << 20;
+    // What the text cache holds and has done, for diagnostics and tests.
+    struct CacheCounts {
+        std::size_t texts = 0;
+        std::size_t bytes = 0;
+        std::size_t measured = 0;  // widths asked of SDL2_ttf
+        std::size_t rendered = 0;  // texts rendered by SDL2_ttf
+        std::size_t coloured = 0;  // renderings turned into pixels of a colour
+    };
+    CacheCounts GetCacheCounts() const { return m_Counts; }
+
 private:
-    struct Mask {
+    // One text by its GBK bytes: the width once measured, the coverage mask
+    // once rendered, the pixels in the colour last drawn.
+    struct Text {
+        int width = -1;
+        bool rendered = false;
         int w = 0;
         int h = 0;
         std::vector<std::uint8_t> alpha;
+        bool coloured = false;
+        std::uint32_t argb = 0;
+        std::vector<std::uint32_t> pixels;
+        std::size_t Bytes() const { return alpha.size() + pixels.size() * sizeof(std::uint32_t); }
     };
-    const Mask* GetMask(const std::string& text);
+    using TextList = std::list<std::pair<std::string, Text>>;
+
+    // The text's entry, made the most recently used; null without a font.
+    Text* Find(const std::string& text) const;
+    // The text rendered and coloured; null for an empty text or on failure.
+    const Text* Coloured(const std::string& text, std::uint32_t argb);
+    // Drops the least recently used texts beyond the bounds, never `keep`.
+    void Trim(const Text* keep) const;
 
     TTF_Font* m_pFont;
     int m_nSize;
     gui::Color m_Color;
     bool m_bHasColor = false;
-    std::unordered_map<std::string, Mask> m_Masks;  // rendered texts by GBK bytes
-    std::vector<std::uint32_t> m_Buffer;
+    // Most recently used first; measuring is const, so the cache is mutable.
+    mutable TextList m_Texts;
+    mutable std::unordered_map<std::string, TextList::iterator> m_Index;
+    mutable CacheCounts m_Counts;
 };

@@ -271,7 +271,12 @@ struct HGE::Impl {
         destroyScreenTexture();
         screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                    frame.width(), frame.height());
-        return screen != nullptr;
+        if (screen == nullptr) {
+            return false;
+        }
+        // Copied as it is, never blended over what the window held.
+        SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+        return true;
     }
 
     void closeWindow() {
@@ -739,8 +744,26 @@ void HGE::Gfx_EndScene() {
     if (d.renderer == nullptr || d.screen == nullptr) {
         return;
     }
-    SDL_UpdateTexture(d.screen, nullptr, d.frame.pixels(), d.frame.width() * 4);
-    SDL_RenderClear(d.renderer);
+    // The frame goes straight into the locked streaming texture; the copy
+    // covers the whole window, so the renderer needs no clear.
+    const auto* src = reinterpret_cast<const unsigned char*>(d.frame.pixels());
+    const std::size_t rowBytes = static_cast<std::size_t>(d.frame.width()) * 4;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(d.screen, nullptr, &locked, &pitch) == 0) {
+        auto* dst = static_cast<unsigned char*>(locked);
+        if (static_cast<std::size_t>(pitch) == rowBytes) {
+            std::memcpy(dst, src, rowBytes * static_cast<std::size_t>(d.frame.height()));
+        } else {
+            for (int y = 0; y < d.frame.height(); ++y) {
+                std::memcpy(dst + static_cast<std::size_t>(y) * pitch, src + y * rowBytes,
+                            rowBytes);
+            }
+        }
+        SDL_UnlockTexture(d.screen);
+    } else {
+        SDL_UpdateTexture(d.screen, nullptr, src, static_cast<int>(rowBytes));
+    }
     SDL_RenderCopy(d.renderer, d.screen, nullptr, nullptr);
     SDL_RenderPresent(d.renderer);
 }

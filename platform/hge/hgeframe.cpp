@@ -1,5 +1,7 @@
 #include "platform/hge/hgeframe.h"
 
+#include "platform/hge/hgeblendrow.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -24,7 +26,25 @@ void hgeFrame::resize(int width, int height) {
     mWidth = std::max(0, width);
     mHeight = std::max(0, height);
     mPixels.assign(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight), 0);
+    mClearPending = false;
     resetClip();
+}
+
+const std::uint32_t* hgeFrame::pixels() const {
+    settle();
+    return mPixels.data();
+}
+
+std::uint32_t* hgeFrame::pixels() {
+    settle();
+    return mPixels.data();
+}
+
+void hgeFrame::settle() const {
+    if (mClearPending) {
+        std::fill(mPixels.begin(), mPixels.end(), mClearColour);
+        mClearPending = false;
+    }
 }
 
 void hgeFrame::setClip(int x, int y, int w, int h) {
@@ -44,12 +64,16 @@ void hgeFrame::resetClip() {
 }
 
 void hgeFrame::clear(std::uint32_t argb) {
-    std::fill(mPixels.begin(), mPixels.end(), argb);
+    mClearPending = true;
+    mClearColour = argb;
 }
 
 std::uint32_t hgeFrame::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return 0;
+    }
+    if (mClearPending) {
+        return mClearColour;
     }
     return mPixels[static_cast<std::size_t>(y) * mWidth + x];
 }
@@ -89,6 +113,7 @@ void hgeFrame::blendPixel(int x, int y, std::uint32_t argb) {
     if (x < mClip.x || y < mClip.y || x >= mClip.x + mClip.w || y >= mClip.y + mClip.h) {
         return;
     }
+    settle();
     std::uint32_t& d = mPixels[static_cast<std::size_t>(y) * mWidth + x];
     d = blend(d, argb);
 }
@@ -98,6 +123,9 @@ void hgeFrame::fillRect(int x, int y, int w, int h, std::uint32_t argb) {
     const int y1 = std::max(y, mClip.y);
     const int x2 = std::min(x + w, mClip.x + mClip.w);
     const int y2 = std::min(y + h, mClip.y + mClip.h);
+    if (x1 < x2 && y1 < y2) {
+        settle();
+    }
     for (int py = y1; py < y2; ++py) {
         std::uint32_t* row = &mPixels[static_cast<std::size_t>(py) * mWidth];
         for (int px = x1; px < x2; ++px) {
@@ -178,16 +206,57 @@ void hgeFrame::blendImage(const std::uint32_t* src, int srcWidth, int srcHeight,
     const int y1 = std::max(oy, mClip.y);
     const int x2 = std::min(ox + dw, mClip.x + mClip.w);
     const int y2 = std::min(oy + dh, mClip.y + mClip.h);
+    if (x1 >= x2 || y1 >= y2) {
+        return;
+    }
+    // A pending clear is blended under a draw that covers the whole frame,
+    // and carried out before any other.
+    const bool onto = mClearPending && x1 == 0 && y1 == 0 && x2 == mWidth && y2 == mHeight;
+    if (!onto) {
+        settle();
+    }
+    mClearPending = false;
+    const std::size_t n = static_cast<std::size_t>(x2 - x1);
+    auto blendRow = [&](std::uint32_t* d, const std::uint32_t* s) {
+        if (onto) {
+            hgeblendrow::BlendOnto(d, s, n, mClearColour);
+        } else {
+            hgeblendrow::Blend(d, s, n);
+        }
+    };
+    const bool direct = dw == sw && dh == sh && mod == 0xFFFFFFFF;
+    if (!direct) {
+        mRow.resize(n);
+    }
+    // Scaled draws step through the source in whole numbers: column
+    // (px - ox) * sw / dw, kept as a quotient and a remainder.
+    const int firstCol = x1 - ox;
+    const long long colStart = static_cast<long long>(firstCol) * sw;
+    const int colQuot = static_cast<int>(colStart / dw);
+    const int colRem = static_cast<int>(colStart % dw);
+    const int stepQuot = sw / dw;
+    const int stepRem = sw % dw;
     for (int py = y1; py < y2; ++py) {
         const int srow =
             std::min(sh - 1, static_cast<int>((py - oy) * static_cast<long long>(sh) / dh));
         const std::uint32_t* s = src + static_cast<std::size_t>(sy + srow) * pitch + sx;
-        std::uint32_t* d = &mPixels[static_cast<std::size_t>(py) * mWidth];
-        for (int px = x1; px < x2; ++px) {
-            const int scol =
-                std::min(sw - 1, static_cast<int>((px - ox) * static_cast<long long>(sw) / dw));
-            d[px] = blend(d[px], modulate(s[scol], mod));
+        std::uint32_t* d = &mPixels[static_cast<std::size_t>(py) * mWidth + x1];
+        if (direct) {
+            blendRow(d, s + firstCol);
+            continue;
         }
+        int col = colQuot;
+        int rem = colRem;
+        for (std::size_t i = 0; i < n; ++i) {
+            mRow[i] = modulate(s[std::min(sw - 1, col)], mod);
+            col += stepQuot;
+            rem += stepRem;
+            if (rem >= dw) {
+                rem -= dw;
+                ++col;
+            }
+        }
+        blendRow(d, mRow.data());
     }
 }
 
@@ -197,6 +266,7 @@ void hgeFrame::blendBuffer(const std::uint32_t* src, int w, int h, int pitch, in
 }
 
 bool hgeFrame::savePNG(const std::string& path) const {
+    settle();
     bool ok = false;
     if (mWidth > 0 && mHeight > 0) {
         SDL_Surface* surface =

@@ -8,6 +8,10 @@
 // Positions are frame pixels, x to the right and y downwards. Float
 // positions are rounded down to whole pixels; scaling picks the nearest
 // source pixel.
+//
+// A clear is kept pending until something reads or draws: an image that
+// then covers the whole frame is blended onto the clear colour directly,
+// so the frame is written once instead of twice.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,8 +33,8 @@ public:
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     // Row i starts at pixels() + i * width().
-    const std::uint32_t* pixels() const { return mPixels.data(); }
-    std::uint32_t* pixels() { return mPixels.data(); }
+    const std::uint32_t* pixels() const;
+    std::uint32_t* pixels();
 
     // Drawing is limited to this rectangle, cut to the frame. A rectangle
     // with w or h of 0 means the whole frame.
@@ -74,8 +78,15 @@ public:
     static std::uint32_t modulate(std::uint32_t a, std::uint32_t b);
 
 private:
+    // Carries out a pending clear.
+    void settle() const;
+
     int mWidth = 0;
     int mHeight = 0;
-    std::vector<std::uint32_t> mPixels;
+    mutable std::vector<std::uint32_t> mPixels;
     Rect mClip;
+    mutable bool mClearPending = false;
+    std::uint32_t mClearColour = 0;
+    // Source pixels of one destination row of a scaled or tinted draw.
+    std::vector<std::uint32_t> mRow;
 };

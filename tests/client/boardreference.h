@@ -4,6 +4,7 @@
 #include <array>
 #include <random>
 
+#include "platform/win/point.h"
 #include "platform/win/types.h"
 
 namespace boardref {
@@ -43,4 +44,155 @@ inline Board RandomLineFreeBoard(std::mt19937& rng) {
     return b;
 }
 
+}  // namespace boardref
+
+namespace boardref {
+
+// The rules in their plain per-cell form: the move table test by test, the
+// run marking cell by cell. The rules object must give the same results,
+// partners and marks on every board and mask.
+namespace plain {
+
+inline BYTE At(const BYTE* b, int c, int r) {
+    return b[r * 8 + c];
+}
+
+inline bool CheckMatchAt(int x, int y, const BYTE* b, BYTE* mask) {
+    bool result = false;
+    const BYTE v = At(b, x, y);
+    BYTE tmpW[8] = {};
+    BYTE tmpH[8] = {};
+    int count = 1;
+    tmpW[x] = 1;
+    for (int k = x - 1; k >= 0 && At(b, k, y) == v; --k, ++count)
+        tmpW[k] = 1;
+    for (int k = x + 1; k <= 7 && At(b, k, y) == v; ++k, ++count)
+        tmpW[k] = 1;
+    if (count > 2) {
+        result = true;
+        for (int k = 0; k < 8; ++k)
+            if (tmpW[k])
+                mask[y * 8 + k] = 1;
+    }
+    count = 1;
+    tmpH[y] = 1;
+    for (int k = y - 1; k >= 0 && At(b, x, k) == v; --k, ++count)
+        tmpH[k] = 1;
+    for (int k = y + 1; k <= 7 && At(b, x, k) == v; ++k, ++count)
+        tmpH[k] = 1;
+    if (count > 2) {
+        result = true;
+        for (int k = 0; k < 8; ++k)
+            if (tmpH[k])
+                mask[k * 8 + x] = 1;
+    }
+    return result;
+}
+
+inline bool FindAllMatches(const BYTE* b, BYTE* mask) {
+    bool found = false;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            if (mask[i * 8 + j] == 0 && CheckMatchAt(j, i, b, mask))
+                found = true;
+    return found;
+}
+
+// Tests 1 to 8 of the move table (p between two equal bytes); partner
+// written on success only.
+inline bool CheckGapMove(int x, int y, const BYTE* b, CPoint& partner) {
+    if (x >= 1 && x <= 6 && At(b, x - 1, y) == At(b, x + 1, y)) {
+        const BYTE v = At(b, x - 1, y);
+        if (x >= 2 && At(b, x - 2, y) == v) {
+            partner = CPoint(x + 1, y);
+            return true;
+        }
+        if (x <= 5 && At(b, x + 2, y) == v) {
+            partner = CPoint(x - 1, y);
+            return true;
+        }
+        if (y >= 1 && At(b, x, y - 1) == v) {
+            partner = CPoint(x, y - 1);
+            return true;
+        }
+        if (y <= 6 && At(b, x, y + 1) == v) {
+            partner = CPoint(x, y + 1);
+            return true;
+        }
+    }
+    if (y >= 1 && y <= 6 && At(b, x, y - 1) == At(b, x, y + 1)) {
+        const BYTE v = At(b, x, y - 1);
+        if (y >= 2 && At(b, x, y - 2) == v) {
+            partner = CPoint(x, y + 1);
+            return true;
+        }
+        if (y <= 5 && At(b, x, y + 2) == v) {
+            partner = CPoint(x, y - 1);
+            return true;
+        }
+        if (x >= 1 && At(b, x - 1, y) == v) {
+            partner = CPoint(x - 1, y);
+            return true;
+        }
+        if (x <= 6 && At(b, x + 1, y) == v) {
+            partner = CPoint(x + 1, y);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Tests 9 to 16 (a pair in line with p, the third byte beside p).
+inline bool CheckPairMove(int x, int y, const BYTE* b, CPoint& partner) {
+    // The pair's byte v, then the two third cells in order.
+    auto across = [&](int pc1, int pr1, int pc2, int pr2, int c1, int r1, bool ok1, int c2, int r2,
+                      bool ok2) {
+        if (At(b, pc1, pr1) != At(b, pc2, pr2))
+            return false;
+        const BYTE v = At(b, pc1, pr1);
+        if (ok1 && At(b, c1, r1) == v) {
+            partner = CPoint(c1, r1);
+            return true;
+        }
+        if (ok2 && At(b, c2, r2) == v) {
+            partner = CPoint(c2, r2);
+            return true;
+        }
+        return false;
+    };
+    // Each block's bounds first, so that no cell off the board is read.
+    return (x >= 2 && across(x - 1, y, x - 2, y, x, y - 1, y >= 1, x, y + 1, y <= 6)) ||
+           (x <= 5 && across(x + 1, y, x + 2, y, x, y - 1, y >= 1, x, y + 1, y <= 6)) ||
+           (y >= 2 && across(x, y - 1, x, y - 2, x - 1, y, x >= 1, x + 1, y, x <= 6)) ||
+           (y <= 5 && across(x, y + 1, x, y + 2, x - 1, y, x >= 1, x + 1, y, x <= 6));
+}
+
+inline bool CheckMoveAt(const BYTE* b, int x, int y, CPoint& partner) {
+    CPoint candidate(0, 0);
+    if (CheckGapMove(x, y, b, candidate) || CheckPairMove(x, y, b, candidate)) {
+        partner = candidate;
+        return true;
+    }
+    return false;
+}
+
+inline bool SearchHint(const BYTE* b, CPoint& start, CPoint& partner) {
+    const int sx = ((start.x % 8) + 8) % 8;
+    const int sy = ((start.y % 8) + 8) % 8;
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 8; ++j) {
+            const int c = (sx + j) % 8;
+            const int r = (sy + i) % 8;
+            CPoint candidate;
+            if (CheckMoveAt(b, c, r, candidate)) {
+                start = CPoint(c, r);
+                partner = candidate;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace plain
 }  // namespace boardref

@@ -308,20 +308,31 @@ TEST_F(ChessBroadTest, BoardClickSendsTheCellOnlyWhenAccepted) {
     EXPECT_EQ(wnd.seen.size(), 1u);
 }
 
-TEST_F(ChessBroadTest, NoMainWindowSendsNothingAndStepsStillEnd) {
+TEST_F(ChessBroadTest, MessagesGoToTheMainWindowOfTheMoment) {
+    board.m_nCellWidth = board.m_nCellHeight = 60;
+    FillLocalBoard(1);
+    board.SetOperateEnable(true);
+    board.OnBoardClick(400, 90);  // wnd is the main window now and hears the click
+    ASSERT_EQ(wnd.seen, (std::vector<Message>{{WM_CHESS_CLICK, 0, 0}}));
+
+    // No main window: nothing reaches the window that was the main one, and the
+    // steps still end.
     app.m_pMainWnd = nullptr;
     BYTE mask[64] = {};
     mask[63] = 1;
     board.StartFall(0, mask);
     board.m_bySwapStep = 10;
-    board.m_nCellWidth = board.m_nCellHeight = 60;
-    FillLocalBoard(1);
-    board.SetOperateEnable(true);
     board.OnBoardClick(400, 90);
     for (int i = 0; i < 5; ++i)
         board.UpdateAnimation();
     EXPECT_EQ(board.m_byFallStep[0], VALUE_NONE);
-    EXPECT_TRUE(wnd.seen.empty());
+    EXPECT_EQ(wnd.seen.size(), 1u);
+
+    clienttest::MainWndRecorder next;
+    next.MakeMainWindow(app);
+    board.OnBoardClick(400, 90);
+    EXPECT_EQ(next.seen, (std::vector<Message>{{WM_CHESS_CLICK, 0, 0}}));
+    EXPECT_EQ(wnd.seen.size(), 1u);
 }
 
 class ChessBroadAnimTest : public ChessBroadTest {

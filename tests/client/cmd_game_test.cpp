@@ -346,10 +346,16 @@ TEST_F(CmdGameTest, PackingIsTheInverseForValidCells) {
     EXPECT_EQ(0, std::memcmp(byItems, byItems2, sizeof(byItems)));
 }
 
-TEST_F(CmdGameTest, SwapRecordStartsWithBothCellsAtTheOrigin) {
+TEST_F(CmdGameTest, SwapRecordCarriesColumnThenRowOfBothCells) {
     CMD_C_SWAP swap;
-    EXPECT_EQ(swap.ptFirst, CPoint(0, 0));
-    EXPECT_EQ(swap.ptSecond, CPoint(0, 0));
+    swap.byChairID = 2;
+    swap.ptFirst = CPoint(3, 4);
+    swap.ptSecond = CPoint(3, 5);
+    const std::vector<BYTE> bytes = Bytes(swap);
+    EXPECT_EQ(bytes[0], 2);
+    // Little-endian int32 fields: x, then y, of the first cell, then of the second.
+    const std::vector<BYTE> cells(bytes.begin() + 4, bytes.end());
+    EXPECT_EQ(cells, (std::vector<BYTE>{3, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0, 5, 0, 0, 0}));
 }
 
 }  // namespace

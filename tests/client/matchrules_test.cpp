@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "client/cmd_game.h"
+#include "client/matchmasks.h"
 #include "tests/client/boardreference.h"
 
 namespace {
@@ -310,13 +313,20 @@ TEST(MatchRulesTest, EachMoveTableEntryAlone) {
 }
 
 TEST(MatchRulesTest, MoveTableOrderWithinOneCell) {
+    // Within a block, when two tests of the pair half both hold, the gap half
+    // always holds too, so those orders only show through CheckPairMove itself.
+    // Tests 7 and 8 never both decide: when both their third cells hold v, the
+    // row gap block has already succeeded with test 3.
+    enum Operation { MoveAt, PairOnly };
     struct Case {
         const char* name;
         std::vector<std::pair<Cell, BYTE>> cells;
         Cell partner;
+        Operation operation = MoveAt;
     };
     const Case cases[] = {
         {"1 before 2", {{{1, 3}, A}, {{2, 3}, A}, {{4, 3}, A}, {{5, 3}, A}}, {4, 3}},
+        {"2 before 3", {{{2, 3}, A}, {{4, 3}, A}, {{5, 3}, A}, {{3, 2}, A}}, {2, 3}},
         {"3 before 5", {{{2, 3}, A}, {{4, 3}, A}, {{3, 2}, A}, {{3, 1}, A}, {{3, 4}, A}}, {3, 2}},
         {"5 before 7", {{{3, 2}, A}, {{3, 4}, A}, {{2, 3}, A}, {{3, 1}, A}}, {3, 4}},
         {"gap before pair: 3 before 13",
@@ -331,6 +341,13 @@ TEST(MatchRulesTest, MoveTableOrderWithinOneCell) {
         {"14 before 15",
          {{{3, 1}, A}, {{3, 2}, A}, {{4, 3}, A}, {{3, 4}, B}, {{3, 5}, B}, {{2, 3}, B}},
          {4, 3}},
+        {"pair right before pair above: 12 before 13",
+         {{{4, 3}, A}, {{5, 3}, A}, {{3, 4}, A}, {{3, 2}, B}, {{3, 1}, B}, {{2, 3}, B}},
+         {3, 4}},
+        {"9 before 10", {{{2, 3}, A}, {{1, 3}, A}, {{3, 2}, A}, {{3, 4}, A}}, {3, 2}, PairOnly},
+        {"11 before 12", {{{4, 3}, A}, {{5, 3}, A}, {{3, 2}, A}, {{3, 4}, A}}, {3, 2}, PairOnly},
+        {"13 before 14", {{{3, 2}, A}, {{3, 1}, A}, {{2, 3}, A}, {{4, 3}, A}}, {2, 3}, PairOnly},
+        {"15 before 16", {{{3, 4}, A}, {{3, 5}, A}, {{2, 3}, A}, {{4, 3}, A}}, {2, 3}, PairOnly},
         {"empty cells as a kind",
          {{{3, 4}, VALUE_NONE}, {{3, 5}, VALUE_NONE}, {{4, 3}, VALUE_NONE}},
          {4, 3}},
@@ -341,7 +358,9 @@ TEST(MatchRulesTest, MoveTableOrderWithinOneCell) {
         for (const auto& [cell, kind] : c.cells)
             b[cell.second * 8 + cell.first] = kind;
         CPoint partner;
-        ASSERT_TRUE(rules.CheckMoveAt(b.data(), 3, 3, partner)) << c.name;
+        ASSERT_TRUE(c.operation == MoveAt ? rules.CheckMoveAt(b.data(), 3, 3, partner)
+                                          : rules.CheckPairMove(3, 3, b.data(), partner))
+            << c.name;
         EXPECT_EQ(partner, CPoint(c.partner.first, c.partner.second)) << c.name;
     }
 }
@@ -485,5 +504,193 @@ TEST(MatchRulesTest, SearchHintAgreesWithBruteForceOnRandomBoards) {
     EXPECT_GT(withMove, 0);
     EXPECT_GT(withoutMove, 0) << "no stuck board among the samples";
 }
+
+}  // namespace
+
+namespace {
+
+using Bytes64 = std::array<BYTE, 64>;
+
+// Every way the eight cells the move table reads around a cell can be equal
+// among themselves, at every cell of the board: the rules' three move tests
+// give the result and partner of the plain table, and write no partner on
+// failure.
+TEST(MatchRulesTest, MoveTestsMatchThePlainTableOnEveryNeighbourhood) {
+    const int around[8][2] = {{-1, 0}, {-2, 0}, {1, 0}, {2, 0}, {0, -1}, {0, -2}, {0, 1}, {0, 2}};
+    // Group numbers become bytes of every sort, VALUE_NONE and 0 among them.
+    const BYTE bytes[8] = {0, VALUE_NONE, 255, 1, 6, 128, 2, 77};
+    CMatchRules rules;
+    std::array<int, 8> group{};  // a set partition in restricted growth form
+    long checked = 0;
+    for (;;) {
+        for (int p = 0; p < 64; ++p) {
+            const int x = p % 8, y = p / 8;
+            Board b = DistinctBoard();
+            for (int k = 0; k < 8; ++k) {
+                const int c = x + around[k][0], r = y + around[k][1];
+                if (c >= 0 && c < 8 && r >= 0 && r < 8)
+                    b[r * 8 + c] = bytes[group[k]];
+            }
+            using Test = bool (*)(const CMatchRules&, const BYTE*, int, int, CPoint&);
+            const std::pair<Test, Test> forms[] = {
+                {[](const CMatchRules& m, const BYTE* bb, int cx, int cy, CPoint& out) {
+                     return m.CheckMoveAt(bb, static_cast<BYTE>(cx), static_cast<BYTE>(cy), out);
+                 },
+                 [](const CMatchRules&, const BYTE* bb, int cx, int cy, CPoint& out) {
+                     return boardref::plain::CheckMoveAt(bb, cx, cy, out);
+                 }},
+                {[](const CMatchRules& m, const BYTE* bb, int cx, int cy, CPoint& out) {
+                     return m.CheckGapMove(static_cast<BYTE>(cx), static_cast<BYTE>(cy), bb, out);
+                 },
+                 [](const CMatchRules&, const BYTE* bb, int cx, int cy, CPoint& out) {
+                     return boardref::plain::CheckGapMove(cx, cy, bb, out);
+                 }},
+                {[](const CMatchRules& m, const BYTE* bb, int cx, int cy, CPoint& out) {
+                     return m.CheckPairMove(static_cast<BYTE>(cx), static_cast<BYTE>(cy), bb, out);
+                 },
+                 [](const CMatchRules&, const BYTE* bb, int cx, int cy, CPoint& out) {
+                     return boardref::plain::CheckPairMove(cx, cy, bb, out);
+                 }},
+            };
+            for (std::size_t f = 0; f < 3; ++f) {
+                CPoint got(-9, -9), want(-9, -9);
+                const bool g = forms[f].first(rules, b.data(), x, y, got);
+                const bool w = forms[f].second(rules, b.data(), x, y, want);
+                if (g != w || got != want) {
+                    ADD_FAILURE() << "form " << f << " at " << x << "," << y << " groups "
+                                  << ::testing::PrintToString(group);
+                    return;
+                }
+            }
+            ++checked;
+        }
+        // Next restricted growth string: group[k] <= 1 + max of the ones before.
+        int k = 7;
+        for (; k > 0; --k) {
+            const int top = *std::max_element(group.begin(), group.begin() + k);
+            if (group[k] <= top) {
+                ++group[k];
+                std::fill(group.begin() + k + 1, group.end(), 0);
+                break;
+            }
+        }
+        if (k == 0)
+            break;
+    }
+    EXPECT_EQ(checked, 4140 * 64);  // Bell(8) partitions at every cell
+}
+
+// Boards of four sorts: kinds, kinds with empty cells, any byte, and a few
+// unusual bytes that make many equal pairs.
+Bytes64 RandomBoardOfSort(std::mt19937& rng, int sort) {
+    Bytes64 b;
+    const BYTE odd[3] = {0, VALUE_NONE, 255};
+    for (BYTE& v : b) {
+        switch (sort) {
+            case 0:
+                v = static_cast<BYTE>(rng() % 7);
+                break;
+            case 1:
+                v = rng() % 8 == 0 ? VALUE_NONE : static_cast<BYTE>(rng() % 7);
+                break;
+            case 2:
+                v = static_cast<BYTE>(rng());
+                break;
+            default:
+                v = odd[rng() % 3];
+                break;
+        }
+    }
+    return b;
+}
+
+// Mostly unmarked, with marks of 1 and of other bytes.
+Bytes64 RandomMask(std::mt19937& rng, bool cleared) {
+    Bytes64 m{};
+    if (cleared)
+        return m;
+    const BYTE marks[4] = {1, 1, 7, 255};
+    for (BYTE& v : m)
+        v = rng() % 5 == 0 ? marks[rng() % 4] : 0;
+    return m;
+}
+
+TEST(MatchRulesTest, AgreesWithThePlainFormOnRandomBoardsAndMasks) {
+    CMatchRules rules;
+    std::mt19937 rng(99);
+    const int edges[] = {
+        std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 8, -9, 15};
+    int found[2] = {0, 0};
+    for (int n = 0; n < 8000; ++n) {
+        const int sort = n % 4;
+        const Bytes64 b = RandomBoardOfSort(rng, sort);
+        SCOPED_TRACE(::testing::Message() << "board " << n << " sort " << sort);
+
+        CPoint start(static_cast<int>(rng() % 81) - 40, static_cast<int>(rng() % 81) - 40);
+        if (n % 16 == 0)
+            start = CPoint(edges[rng() % 6], edges[rng() % 6]);
+        CPoint gotStart = start, wantStart = start, gotPartner(-7, 77), wantPartner(-7, 77);
+        const bool g = rules.SearchHint(b.data(), gotStart, gotPartner);
+        const bool w = boardref::plain::SearchHint(b.data(), wantStart, wantPartner);
+        ASSERT_EQ(g, w);
+        ASSERT_EQ(gotStart, wantStart);
+        ASSERT_EQ(gotPartner, wantPartner);
+        ++found[g ? 1 : 0];
+
+        for (const bool cleared : {true, false}) {
+            const Bytes64 mask = RandomMask(rng, cleared);
+            Bytes64 got = mask, want = mask;
+            ASSERT_EQ(rules.FindAllMatches(b.data(), got.data()),
+                      boardref::plain::FindAllMatches(b.data(), want.data()))
+                << (cleared ? "cleared" : "pre-marked");
+            ASSERT_EQ(got, want) << (cleared ? "cleared" : "pre-marked");
+        }
+    }
+    EXPECT_GT(found[0], 1000);  // boards without a move are among them
+    EXPECT_GT(found[1], 1000);
+}
+
+// Pre-marked cells inside runs, where the scan order decides what is found.
+TEST(MatchRulesTest, FindAllMatchesOnMarksInsideRunsMatchesThePlainForm) {
+    CMatchRules rules;
+    std::mt19937 rng(5);
+    for (int n = 0; n < 4000; ++n) {
+        const Bytes64 b = RandomBoardOfSort(rng, n % 2 == 0 ? 0 : 3);
+        Bytes64 runs{};
+        boardref::plain::FindAllMatches(b.data(), runs.data());
+        Bytes64 mask{};
+        for (int i = 0; i < 64; ++i) {
+            if (runs[i] != 0 && rng() % 3 == 0)
+                mask[i] = rng() % 2 == 0 ? 1 : 9;
+        }
+        Bytes64 got = mask, want = mask;
+        ASSERT_EQ(rules.FindAllMatches(b.data(), got.data()),
+                  boardref::plain::FindAllMatches(b.data(), want.data()))
+            << "board " << n;
+        ASSERT_EQ(got, want) << "board " << n;
+    }
+}
+
+#if defined(__SSE2__)
+TEST(MatchRulesTest, BothFormsOfTheMasksAgree) {
+    std::mt19937 rng(17);
+    for (int n = 0; n < 4000; ++n) {
+        // Heap copies of exactly 64 bytes, so a read past them shows.
+        const Bytes64 b = RandomBoardOfSort(rng, n % 4);
+        const Bytes64 m = RandomMask(rng, false);
+        const std::vector<BYTE> board(b.begin(), b.end()), mask(m.begin(), m.end());
+        const matchmasks::Relations s = matchmasks::RelationsSse2(board.data());
+        const matchmasks::Relations p = matchmasks::RelationsPortable(board.data());
+        ASSERT_EQ(s.right, p.right) << n;
+        ASSERT_EQ(s.right2, p.right2) << n;
+        ASSERT_EQ(s.down, p.down) << n;
+        ASSERT_EQ(s.down2, p.down2) << n;
+        ASSERT_EQ(s.downRight, p.downRight) << n;
+        ASSERT_EQ(s.downLeft, p.downLeft) << n;
+        ASSERT_EQ(matchmasks::MarkedSse2(mask.data()), matchmasks::MarkedPortable(mask.data()))
+            << n;
+    }
+}
+#endif
 
 }  // namespace

@@ -26,6 +26,7 @@ public:
 };
 
 TEST(ContainerTest, EmptyContainer) {
+    SimpleFocusHandler handler;  // outlives the container, which leaves it when destroyed
     gui::Container c;
     c.setSize(50, 40);
     RecordingGraphics g;
@@ -35,10 +36,21 @@ TEST(ContainerTest, EmptyContainer) {
                               "pushClipArea(0,0,50,40,1)", "popClipArea"}));
     EXPECT_EQ(c.getWidgetAt(1, 1), nullptr);
     EXPECT_EQ(c.findWidgetById(""), nullptr);
+
+    // The focus search looks at children only, never at the container itself.
+    c.setFocusHandler(&handler);
+    c.setFocusable(true);
     c.focusNext();
     c.focusPrevious();
+    EXPECT_EQ(handler.focused, nullptr);
     c.logicChildren();
     c.clear();
+    // Clearing detaches children only: the container keeps its own handler.
+    EXPECT_EQ(c.getFocusHandler(), &handler);
+    EXPECT_TRUE(handler.isRegistered(&c));
+    g.clearCalls();
+    c.drawChildren(&g);
+    EXPECT_EQ(g.calls, (Lines{"pushClipArea(0,0,50,40,1)", "popClipArea"}));
 }
 
 TEST(ContainerTest, OpaqueDrawFillsThenDrawsLayerZeroOnly) {

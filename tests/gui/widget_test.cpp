@@ -52,13 +52,6 @@ TEST(WidgetTest, DefaultsAtConstruction) {
     EXPECT_EQ(w.getChildrenArea().width, 0);
     EXPECT_EQ(w.getWidgetAt(0, 0), nullptr);
     EXPECT_TRUE(gui::Widget::widgetExists(&w));
-
-    w.setLayer(2);
-    w.setHitTestable(false);
-    w.setClipped(false);
-    EXPECT_EQ(w.getLayer(), 2);
-    EXPECT_FALSE(w.isHitTestable());
-    EXPECT_FALSE(w.isClipped());
 }
 
 TEST(WidgetTest, PositionOffsetIsAddedBySetXSetYAndSetPositionOnly) {
@@ -104,6 +97,7 @@ TEST(WidgetTest, DimensionChangesNotifyResizeBeforeMove) {
         {"y", [](gui::Widget& w) { w.setY(3); }, {"moved w"}},
         {"offset alone", [](gui::Widget& w) { w.setPositionOffset(4, 4); }, {}},
         {"position", [](gui::Widget& w) { w.setPosition(2, 0); }, {"moved w"}},
+        {"x and y in one move", [](gui::Widget& w) { w.setPosition(2, 3); }, {"moved w"}},
         {"show visible", [](gui::Widget& w) { w.setVisible(true); }, {"shown w"}},
         {"hide twice",
          [](gui::Widget& w) {

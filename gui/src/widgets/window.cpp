@@ -6,23 +6,7 @@
 
 namespace gui {
 
-Window::Window()
-    : mAlignment(Graphics::CENTER),
-      mPadding(0),
-      mTitleBarHeight(0),
-      mMovable(false),
-      mOpaque(false),
-      mDragOffsetX(0),
-      mDragOffsetY(0),
-      mMoving(false) {
-    setFrameSize(1);
-    setPadding(2);
-    setTitleBarHeight(16);
-    setAlignment(Graphics::CENTER);
-    addMouseListener(this);
-    setMovable(true);
-    setOpaque(true);
-}
+Window::Window() : Window(std::string()) {}
 
 Window::Window(const std::string& caption)
     : mAlignment(Graphics::CENTER),
@@ -145,8 +129,9 @@ void Window::mouseDragged(MouseEvent& mouseEvent) {
         return;
     }
     if (isMovable() && mMoving) {
-        setPosition(mouseEvent.getX() - mDragOffsetX + getX(),
-                    mouseEvent.getY() - mDragOffsetY + getY());
+        // getX and getY already hold the offset that setPosition adds again.
+        setPosition(mouseEvent.getX() - mDragOffsetX + getX() - mOffsetX,
+                    mouseEvent.getY() - mDragOffsetY + getY() - mOffsetY);
     }
     mouseEvent.consume();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/src/actionlistener.h"
+#include "gui/src/defaultfont.h"
 #include "gui/src/exception.h"
 #include "gui/src/keyevent.h"
 #include "gui/src/mouseevent.h"
@@ -91,7 +92,7 @@ TEST(ButtonTest, Construction) {
 
 struct MouseCase {
     const char* what;
-    std::string steps;  // E enter, X exit, P press, R release, D drag, F focus lost
+    std::string steps;  // E enter, X exit, P press, R release, D drag, F focus lost, K Enter down
     int actions;
     std::vector<bool> consumed;  // per mouse step
     bool pressedAfter;
@@ -107,6 +108,7 @@ TEST(ButtonTest, MouseHandling) {
         {"held down on the button", "EP", 0, {false, true}, true},
         {"held down outside", "EPX", 0, {false, true, false}, false},
         {"drag is consumed", "EPD", 0, {false, true, true}, true},
+        {"focus lost while a key is down", "KF", 0, {true}, false},
     };
     for (const MouseCase& c : cases) {
         gui::Button button;
@@ -117,6 +119,8 @@ TEST(ButtonTest, MouseHandling) {
         for (char step : c.steps) {
             if (step == 'F') {
                 button.focusLost(gui::Event(&button));
+            } else if (step == 'K') {
+                driver.key(true, 10);
             } else {
                 driver.mouse(step);
             }
@@ -182,20 +186,38 @@ TEST(ButtonTest, KeyHandling) {
 }
 
 TEST(ButtonTest, ConsumedOnlyAfterListenersRan) {
-    gui::Button button;
     struct Probe : gui::ActionListener {
+        int actions = 0;
         bool sawConsumed = true;
         gui::InputEvent* event = nullptr;
-        void action(const gui::ActionEvent&) override { sawConsumed = event->isConsumed(); }
-    } probe;
-    button.addActionListener(&probe);
-    gui::KeyEvent down(&button, false, false, false, false, 10, false, gui::Key(10));
-    button.keyPressed(down);
-    gui::KeyEvent up(&button, false, false, false, false, 10, false, gui::Key(10));
-    probe.event = &up;
-    button.keyReleased(up);
-    EXPECT_FALSE(probe.sawConsumed);
-    EXPECT_TRUE(up.isConsumed());
+        void action(const gui::ActionEvent&) override {
+            ++actions;
+            sawConsumed = event->isConsumed();
+        }
+    };
+    for (const bool byMouse : {false, true}) {
+        gui::Button button;
+        Probe probe;
+        button.addActionListener(&probe);
+        gui::KeyEvent down(&button, false, false, false, false, 10, false, gui::Key(10));
+        gui::KeyEvent up(&button, false, false, false, false, 10, false, gui::Key(10));
+        gui::MouseEvent enter(&button, false, false, false, false, 0, 1, 1, 1, 1);
+        gui::MouseEvent press(&button, false, false, false, false, 0, 1, 1, 1, 1);
+        gui::MouseEvent release(&button, false, false, false, false, 0, 1, 1, 1, 1);
+        if (byMouse) {
+            button.mouseEntered(enter);
+            button.mousePressed(press);
+            probe.event = &release;
+            button.mouseReleased(release);
+        } else {
+            button.keyPressed(down);
+            probe.event = &up;
+            button.keyReleased(up);
+        }
+        ASSERT_EQ(probe.actions, 1) << byMouse;
+        EXPECT_FALSE(probe.sawConsumed) << byMouse;
+        EXPECT_TRUE(probe.event->isConsumed()) << byMouse;
+    }
 }
 
 TEST(ButtonTest, LeftButtonDownOverridesKeys) {
@@ -278,22 +300,35 @@ TEST(ButtonTest, DrawSequences) {
     }
 }
 
+// A font whose height tells H / 2 - h / 2 from (H - h) / 2 on a 16-pixel button.
+class TallFont : public gui::DefaultFont {
+public:
+    int getHeight() const override { return 13; }
+};
+
 TEST(ButtonTest, CaptionAnchorAndTranslucentBase) {
     struct Case {
         gui::Graphics::Alignment alignment;
         int spacing;
         bool pressed;
         const char* text;
+        int height = 15;
+        bool tallFont = false;
     };
     const Case cases[] = {
         {gui::Graphics::RIGHT, 4, false, "drawText(\"b\",96,3,2)"},
         {gui::Graphics::RIGHT, 4, true, "drawText(\"b\",97,4,2)"},
         {gui::Graphics::LEFT, 7, false, "drawText(\"b\",7,3,0)"},
         {gui::Graphics::CENTER, 7, false, "drawText(\"b\",50,3,1)"},
+        {gui::Graphics::CENTER, 4, false, "drawText(\"b\",50,2,1)", 16, true},
     };
+    TallFont tall;
     for (const Case& c : cases) {
         gui::Button button("b");
-        button.setSize(100, 15);
+        button.setSize(100, c.height);
+        if (c.tallFont) {
+            button.setFont(&tall);
+        }
         button.setAlignment(c.alignment);
         button.setSpacing(c.spacing);
         button.setBaseColor(gui::Color(0x80, 0x80, 0x90, 100));

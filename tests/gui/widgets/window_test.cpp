@@ -26,17 +26,20 @@ gui::MouseEvent mouseAt(gui::Widget* source, int x, int y) {
 }
 
 TEST(WindowTest, Defaults) {
-    gui::Window window("Title");
-    EXPECT_EQ(window.getCaption(), "Title");
-    EXPECT_EQ(window.getPadding(), 2);
-    EXPECT_EQ(window.getTitleBarHeight(), 16);
-    EXPECT_EQ(window.getAlignment(), gui::Graphics::CENTER);
-    EXPECT_TRUE(window.isMovable());
-    EXPECT_TRUE(window.isOpaque());
-    EXPECT_EQ(window.getFrameSize(), 1u);
-    ASSERT_EQ(window.getMouseListeners().size(), 1u);
-    EXPECT_EQ(window.getMouseListeners().front(), static_cast<gui::MouseListener*>(&window));
-    EXPECT_EQ(gui::Window().getCaption(), "");
+    gui::Window plain;
+    gui::Window titled("Title");
+    EXPECT_EQ(plain.getCaption(), "");
+    EXPECT_EQ(titled.getCaption(), "Title");
+    for (gui::Window* window : {&plain, &titled}) {
+        EXPECT_EQ(window->getPadding(), 2);
+        EXPECT_EQ(window->getTitleBarHeight(), 16);
+        EXPECT_EQ(window->getAlignment(), gui::Graphics::CENTER);
+        EXPECT_TRUE(window->isMovable());
+        EXPECT_TRUE(window->isOpaque());
+        EXPECT_EQ(window->getFrameSize(), 1u);
+        ASSERT_EQ(window->getMouseListeners().size(), 1u);
+        EXPECT_EQ(window->getMouseListeners().front(), static_cast<gui::MouseListener*>(window));
+    }
 }
 
 TEST(WindowTest, DefaultDrawSequence) {
@@ -241,7 +244,39 @@ TEST(WindowTest, DraggingByTheTitleBar) {
     }
 }
 
-TEST(WindowTest, ReleaseEndsTheDragAndOffsetApplies) {
+TEST(WindowTest, DragKeepsThePressedPointUnderThePointer) {
+    struct Case {
+        int offsetX;
+        int offsetY;
+        int dragX;
+        int dragY;
+    };
+    const Case cases[] = {
+        {0, 0, 6, 5},
+        {100, 0, 6, 5},
+        {-7, 12, 10, 8},
+        {3, -4, 1, 2},
+    };
+    for (const Case& c : cases) {
+        gui::Window window;
+        window.setPositionOffset(c.offsetX, c.offsetY);
+        window.setPosition(0, 0);
+        const int startX = window.getX();
+        const int startY = window.getY();
+        ASSERT_EQ(startX, c.offsetX);
+
+        gui::MouseEvent press = mouseAt(&window, 5, 5);
+        window.mousePressed(press);
+        gui::MouseEvent drag = mouseAt(&window, c.dragX, c.dragY);
+        window.mouseDragged(drag);
+        // The pointer, at the drag's position relative to where the window was, lies over
+        // the pressed point (5, 5) of the window where it is now.
+        EXPECT_EQ(startX + c.dragX - window.getX(), 5) << c.offsetX << "," << c.offsetY;
+        EXPECT_EQ(startY + c.dragY - window.getY(), 5) << c.offsetX << "," << c.offsetY;
+    }
+}
+
+TEST(WindowTest, ReleaseEndsTheDrag) {
     gui::Window window;
     window.setPositionOffset(100, 0);
     window.setPosition(0, 0);  // stored x 100
@@ -249,7 +284,7 @@ TEST(WindowTest, ReleaseEndsTheDragAndOffsetApplies) {
     window.mousePressed(press);
     gui::MouseEvent drag = mouseAt(&window, 6, 5);
     window.mouseDragged(drag);
-    EXPECT_EQ(window.getX(), 201);  // setPosition adds the offset once more
+    EXPECT_EQ(window.getX(), 101);
 
     TestWidget other;
     gui::MouseEvent release = mouseAt(&other, 0, 0);  // any source ends the drag
@@ -257,7 +292,7 @@ TEST(WindowTest, ReleaseEndsTheDragAndOffsetApplies) {
     EXPECT_FALSE(release.isConsumed());
     gui::MouseEvent later = mouseAt(&window, 50, 50);
     window.mouseDragged(later);
-    EXPECT_EQ(window.getX(), 201);
+    EXPECT_EQ(window.getX(), 101);
     EXPECT_TRUE(later.isConsumed());
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/framework/orxhgefont.h"
 #include "platform/framework/orxhgegraphics.h"
 #include "platform/win/gbk.h"
@@ -165,6 +168,95 @@ TEST_F(DrawFontTest, OtherGraphicsGetNoDrawing) {
     font.drawString(&other, win::GbkText("你好"), 10, 10, 0);
     font.drawString(nullptr, std::string("x"), 10, 10);
     EXPECT_TRUE(e.inkBox().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's pixels, to compare two drawings.
+std::vector<std::uint32_t> Shot(Engine& e) {
+    const hgeFrame& f = e.frame();
+    return std::vector<std::uint32_t>(f.pixels(), f.pixels() + f.width() * f.height());
+}
+
+// A text drawn every frame is measured, rendered and coloured once, and
+// drawn the same each time; a new colour colours it anew, and the
+// drawing is what a font with nothing cached draws.
+TEST_F(DrawFontTest, ATextDrawnEveryFrameIsMeasuredRenderedAndColouredOnce) {
+    const std::string text = win::GbkText("玩家一 1234").str();
+    g.setFont(&font);
+    std::vector<std::uint32_t> first;
+    for (int frame = 0; frame < 10; ++frame) {
+        e.frame().clear(Engine::kBackground);
+        g.setColor(gui::Color(255, 200, 0, 255));
+        g.drawText(text, 300, 100, gui::Graphics::CENTER);
+        if (frame == 0)
+            first = Shot(e);
+        ASSERT_EQ(Shot(e), first) << frame;
+    }
+    ORXHgeFont::CacheCounts counts = font.GetCacheCounts();
+    EXPECT_EQ(counts.measured, 1u);
+    EXPECT_EQ(counts.rendered, 1u);
+    EXPECT_EQ(counts.coloured, 1u);
+
+    const struct {
+        gui::Color colour;
+        std::size_t coloured;
+    } steps[] = {{gui::Color(0, 128, 255, 255), 2},
+                 {gui::Color(0, 128, 255, 255), 2},
+                 {gui::Color(255, 200, 0, 255), 3}};
+    for (const auto& step : steps) {
+        e.frame().clear(Engine::kBackground);
+        g.setColor(step.colour);
+        g.drawText(text, 300, 100, gui::Graphics::CENTER);
+        const std::vector<std::uint32_t> cached = Shot(e);
+        EXPECT_EQ(font.GetCacheCounts().coloured, step.coloured);
+        EXPECT_EQ(font.GetCacheCounts().rendered, 1u);
+
+        ORXHgeFont fresh{win::GbkText("宋体"), 14, 0, 0, 0};
+        e.frame().clear(Engine::kBackground);
+        g.setFont(&fresh);
+        g.drawText(text, 300, 100, gui::Graphics::CENTER);
+        g.setFont(&font);
+        EXPECT_EQ(Shot(e), cached);
+    }
+}
+
+// Chat lines, names and scores keep changing: the cache keeps the texts
+// used last and stays within its bounds of texts and of bytes.
+TEST_F(DrawFontTest, TheTextCacheStaysBounded) {
+    font.SetColor(gui::Color(255, 255, 255, 255), -1);
+    const std::size_t many = ORXHgeFont::kMaxCachedTexts + 100;
+    int firstWidth = 0;
+    for (std::size_t i = 0; i < many; ++i) {
+        const std::string text = "score " + std::to_string(i);
+        const int w = font.getWidth(text);
+        if (i == 0)
+            firstWidth = w;
+        if (i % 3 == 0)
+            font.drawString(&g, text, 10, 10);
+        ASSERT_LE(font.GetCacheCounts().texts, ORXHgeFont::kMaxCachedTexts);
+    }
+    // The last text is still held, the first one had to go and is measured
+    // again, to the same width.
+    const std::size_t measured = font.GetCacheCounts().measured;
+    font.getWidth("score " + std::to_string(many - 1));
+    EXPECT_EQ(font.GetCacheCounts().measured, measured);
+    EXPECT_EQ(font.getWidth(std::string("score 0")), firstWidth);
+    EXPECT_EQ(font.GetCacheCounts().measured, measured + 1);
+
+    // Long texts in a big font fill the byte bound long before the count.
+    ORXHgeFont big{win::GbkText("宋体"), 48, 0, 0, 0};
+    big.SetColor(gui::Color(255, 255, 255, 255), -1);
+    const std::string line(60, 'W');
+    for (int i = 0; i < 24; ++i) {
+        big.drawString(&g, line + std::to_string(i), 0, 300);
+        const ORXHgeFont::CacheCounts counts = big.GetCacheCounts();
+        ASSERT_LE(counts.bytes, ORXHgeFont::kMaxCachedBytes) << i;
+        ASSERT_GE(counts.texts, 1u);
+    }
+    EXPECT_LT(big.GetCacheCounts().texts, 24u);
 }
 
 }  // namespace
