@@ -26,15 +26,13 @@ constexpr tagComputer kComputers[GAME_PLAYERS - 1] = {
     {"电脑小绿", 11, 2500},
 };
 constexpr DWORD kFirstUserID = 1001;
-
-bool Harms(BYTE byItem) {
-    return byItem <= ITEM_SUB1 || byItem == ITEM_FREEZE;
-}
+// Keeps the chat's numbers apart from the game's for the same seed.
+constexpr std::uint64_t kChatSeedMix = 0x6368617474657273ull;
 
 }  // namespace
 
 CLocalGameTable::CLocalGameTable(std::uint64_t uSeed, std::string_view strLocalName)
-    : m_Random(uSeed) {
+    : m_Random(uSeed), m_ChatRandom(uSeed ^ kChatSeedMix) {
     const std::string strName =
         win::Utf8ToGbk(strLocalName.empty() ? std::string_view(kDefaultLocalName) : strLocalName);
     m_Seats[kLocalChair].Sit(kLocalChair, kFirstUserID, kLocalFace, strName, 0, false);
@@ -89,7 +87,27 @@ void CLocalGameTable::OnAttach(CGameChannel& channel) {
 
 void CLocalGameTable::OnDetach() {
     AbandonGame();
+    m_ChatAnswer.reset();
     m_pChannel = nullptr;
+}
+
+void CLocalGameTable::OnClientChat(const std::string& strText) {
+    if (m_pChannel == nullptr || strText.empty())
+        return;
+    const std::uint64_t uNow = win::ProgramClock::Now();
+    RunDue(uNow);
+    if (m_ChatAnswer || !m_ChatRandom.OneIn(kChatAnswerChance))
+        return;
+    WORD wComputers[GAME_PLAYERS];
+    std::uint32_t nComputers = 0;
+    for (const CTableSeat& seat : m_Seats) {
+        if (seat.IsComputer())
+            wComputers[nComputers++] = seat.GetChair();
+    }
+    const WORD wChair = wComputers[m_ChatRandom.Below(nComputers)];
+    const std::size_t nPhrase = m_ChatRandom.Below(std::size(kChatPhrases));
+    m_ChatAnswer = tagChatAnswer{wChair, nPhrase,
+                                 uNow + m_ChatRandom.Between(kChatAnswerMinMs, kChatAnswerMaxMs)};
 }
 
 void CLocalGameTable::OnClientReady() {
@@ -157,7 +175,7 @@ void CLocalGameTable::RunDue(std::uint64_t uNow) {
 }
 
 bool CLocalGameTable::RunEarliestDue(std::uint64_t uNow) {
-    enum class EDue { None, Deadline, Flight, Seat };
+    enum class EDue { None, Deadline, Flight, Seat, Chat };
     EDue eDue = EDue::None;
     std::uint64_t uAt = std::numeric_limits<std::uint64_t>::max();
     size_t nIndex = 0;
@@ -175,6 +193,8 @@ bool CLocalGameTable::RunEarliestDue(std::uint64_t uNow) {
                 consider(EDue::Flight, m_Flights[i].uLandAt, i);
         }
     }
+    if (m_ChatAnswer)
+        consider(EDue::Chat, m_ChatAnswer->uAt, 0);
     for (size_t c = 0; c < GAME_PLAYERS; ++c) {
         const CTableSeat& seat = m_Seats[c];
         const bool bWaits = m_ePhase == ETablePhase::Waiting && !seat.IsReady();
@@ -193,6 +213,13 @@ bool CLocalGameTable::RunEarliestDue(std::uint64_t uNow) {
             const tagFlight flight = m_Flights[nIndex];
             m_Flights.erase(m_Flights.begin() + static_cast<std::ptrdiff_t>(nIndex));
             TakeEffect(flight.wDst, flight.byItem, uAt);
+            break;
+        }
+        case EDue::Chat: {
+            const tagChatAnswer answer = *m_ChatAnswer;
+            m_ChatAnswer.reset();
+            m_pChannel->PostChatMessage(m_Seats[answer.wChair].GetUser().szName,
+                                        win::Utf8ToGbk(kChatPhrases[answer.nPhrase]));
             break;
         }
         case EDue::Seat: {
@@ -443,14 +470,19 @@ void CLocalGameTable::ComputerAct(CTableSeat& seat, std::uint64_t uNow) {
         seat.SetNextAt(seat.IsCascadePending() ? uNow + kCascadeMs : NextAct(uNow));
         return;
     }
-    CMD_S_NEW_MAP map;
-    seat.NewMap(m_Random, map);
-    Post(SUB_S_NEW_MAP, map);
+    // Not a new map: that would switch the local player's input on.
+    CMD_S_ERASE_RESULT fresh;
+    seat.NewBoardAsErase(m_Random, fresh);
+    Post(SUB_S_ERASE_RESULT, fresh);
     seat.SetNextAt(NextAct(uNow));
 }
 
 WORD CLocalGameTable::PickTarget(const CTableSeat& seat, BYTE byItem) {
-    if (!Harms(byItem))
+    // A progress item on another chair would switch the local player's input
+    // on; on the local player it waits for the landing report.
+    if (byItem <= ITEM_ADD5)
+        return kLocalChair;
+    if (byItem != ITEM_FREEZE)
         return seat.GetChair();
     WORD wLeaders[GAME_PLAYERS];
     int nLeaders = 0;

@@ -29,9 +29,25 @@
 //   found with the client's move search from a random cell, or a new board
 //   when there is none; a cascade follows 0.6 s after an erase that leaves
 //   lines. With items in the bag one action in three throws the first: the
-//   items that harm (0, 1, 2, 7) at the opponent with the most progress (a
-//   random one of a tie), the others at themselves. A frozen computer player
-//   sits the freeze out; its cascades still run.
+//   progress items (0 to 5) at the local player, the freeze (7) at the
+//   opponent with the most progress (a random one of a tie), the others (6,
+//   8, 9) at themselves. A frozen computer player sits the freeze out; its
+//   cascades still run.
+// - The client switches the local input on when another chair gets a new map
+//   and when a progress item takes effect on another chair, even in the
+//   middle of the local player's swap or fall. So the computer players cause
+//   neither: a computer's new board goes out as an erase of all 64 cells
+//   (progress and bag unchanged), which the client shows as a fall, and their
+//   progress items fly at the local player only, whose effects wait for the
+//   landing report that the client sends only while its input is on. (The
+//   local player's own progress items thrown at a computer still take effect
+//   on that chair.)
+// - Chat: there is no other person at the table, so nothing is relayed and
+//   the local player's own line is not echoed (the client shows it already).
+//   Now and then (one line in kChatAnswerChance) a random computer player
+//   answers with a short phrase of ours, one to three seconds later, at most
+//   one answer pending at a time. Answers draw from a generator of their own,
+//   so talking changes nothing of the game.
 // - Flights take 0.5 s; one thrower's flights land one after another. An item
 //   aimed at a computer player takes effect when it lands; one aimed at the
 //   local player when the client reports its landing, which may be late.
@@ -42,7 +58,9 @@
 //   no-move report; a flight for a throw whose bag slot holds the item.
 //   Records that claim another chair, and every request outside a game, go
 //   unanswered.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +96,13 @@ public:
     static constexpr std::int32_t kRankPoints[GAME_PLAYERS] = {30, 20, 10, 0};
     // Progress change of items 0 to 5.
     static constexpr std::int32_t kItemProgress[6] = {-250, -100, -50, 50, 100, 250};
+    static constexpr std::uint32_t kChatAnswerChance = 2;
+    static constexpr std::uint32_t kChatAnswerMinMs = 1000;
+    static constexpr std::uint32_t kChatAnswerMaxMs = 3000;
+    // What the computer players answer, UTF-8.
+    static constexpr const char* kChatPhrases[] = {
+        "你好！", "加油！", "看我的！", "这局我要赢", "手真快", "别急，慢慢来", "哈哈",
+    };
 
     // Reasons of a correction (only the client's log shows them).
     static constexpr BYTE kReasonNotNeighbours = 1;
@@ -92,6 +117,7 @@ public:
     void OnDetach() override;
     void OnClientMessage(WORD wSubCmdID, const void* pData, WORD wDataSize) override;
     void OnClientReady() override;
+    void OnClientChat(const std::string& strText) override;
     void OnFrame() override;
 
     // Read-only state, for tests.
@@ -108,6 +134,12 @@ private:
         WORD wSrc;
         WORD wDst;
         std::uint64_t uLandAt;  // a computer target's; the local player reports
+    };
+
+    struct tagChatAnswer {
+        WORD wChair;
+        std::size_t nPhrase;
+        std::uint64_t uAt;
     };
 
     template <typename Record>
@@ -136,6 +168,8 @@ private:
     std::uint64_t NextAct(std::uint64_t uNow);
 
     CTableRandom m_Random;
+    CTableRandom m_ChatRandom;
+    std::optional<tagChatAnswer> m_ChatAnswer;
     CTableSeat m_Seats[GAME_PLAYERS];
     CGameChannel* m_pChannel = nullptr;
     ETablePhase m_ePhase = ETablePhase::Waiting;

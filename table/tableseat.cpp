@@ -134,6 +134,17 @@ void CTableSeat::NewMap(CTableRandom& random, CMD_S_NEW_MAP& map) {
     std::memcpy(map.byItems, m_Board.GetItems(), BOARD_CELLS);
 }
 
+void CTableSeat::NewBoardAsErase(CTableRandom& random, CMD_S_ERASE_RESULT& result) {
+    m_Board.Deal(random);
+    m_bCascadePending = false;
+    BlankRecord(result);
+    std::memset(result.byErase, 1, BOARD_CELLS);
+    result.byChairID = static_cast<BYTE>(GetChair());
+    result.lProgress = m_lProgress;
+    std::memcpy(result.byBag, m_Bag.GetSlots(), BAG_SLOTS);
+    m_Board.Pack(result.byPacked);
+}
+
 void CTableSeat::Correction(BYTE byReason, const CPoint& ptSource, const CPoint& ptTarget,
                             CMD_S_ERROR_ERASED& correction) const {
     BlankRecord(correction);

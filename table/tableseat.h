@@ -64,6 +64,9 @@ public:
     void Erase(const BYTE byMask[BOARD_CELLS], CTableRandom& random, CMD_S_ERASE_RESULT& result);
     // A fresh board and item layer, the answer to a board without moves.
     void NewMap(CTableRandom& random, CMD_S_NEW_MAP& map);
+    // The same fresh board as an erase of every cell, which other clients
+    // show as that board falling in; progress and bag stay as they are.
+    void NewBoardAsErase(CTableRandom& random, CMD_S_ERASE_RESULT& result);
     // The board as the server's correction sends it.
     void Correction(BYTE byReason, const CPoint& ptSource, const CPoint& ptTarget,
                     CMD_S_ERROR_ERASED& correction) const;

@@ -4,9 +4,11 @@
 // turn, then the table's frame, then the table's events), keeps its own copy
 // of every seat from the records alone, applies each record the way the game
 // client shows it (unpack, compare masks, fall, cascade, new board) and notes
-// every break of what the client relies on in failures. With auto play on it
-// plays the local seat at a human pace: legal swaps, throws, late landing
-// reports, the time-up.
+// every break of what the client relies on in failures, among them whatever
+// would switch the local input on in the middle of a swap or fall (another
+// chair's new map, a progress item taking effect on another chair that the
+// local player did not throw). With auto play on it plays the local seat at a
+// human pace: legal swaps, throws, late landing reports, the time-up.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -118,7 +120,7 @@ struct SeatModel {
 struct Seen {
     int nSwaps = 0, nCascades = 0, nNewMaps = 0, nOwnThrows = 0, nLandings = 0;
     int nItemErasesOnMe = 0, nThrowsAtMe = 0, nFreezesOnMe = 0, nComputerResults = 0;
-    int nComputerThrows = 0, nGames = 0;
+    int nComputerThrows = 0, nComputerNewBoards = 0, nGames = 0;
 };
 
 class ClientModel {
@@ -140,6 +142,8 @@ public:
         for (const auto& m : m_channel.TakeClientMessages()) {
             if (m.bReady)
                 m_table.OnClientReady();
+            else if (m.bChat)
+                m_table.OnClientChat(m.strText);
             else
                 m_table.OnClientMessage(m.wSubCmdID, m.data.empty() ? nullptr : m.data.data(),
                                         static_cast<WORD>(m.data.size()));
@@ -175,6 +179,7 @@ public:
 
     // --- What the client sends -------------------------------------------
     void Ready() { m_channel.QueueClientReady(); }
+    void Chat(const std::string& strGbk) { m_channel.QueueClientChat(strGbk); }
 
     // A swap the client found to make a line: it expects one result whose
     // mask is the runs through the two cells.
@@ -452,6 +457,7 @@ private:
         m_bInGame = true;
         m_bTimeUpSent = false;
         m_landings.clear();
+        m_ownThrowsAtOthers.clear();
         m_uFrozenUntil = 0;
         m_flow = Flow::Starting;
         const std::uint64_t uNow = win::ProgramClock::Now();
@@ -490,8 +496,10 @@ private:
             Fail("a new board with a line or without a move");
         m_seats[map.wChairID].chess = chess;
         m_seats[map.wChairID].items = items;
-        if (map.wChairID != kMe)
+        if (map.wChairID != kMe) {
+            Fail("a new map for another chair, which switches the local input on");
             return;
+        }
         if (m_flow != Flow::AwaitNewMap) {
             Fail("a new board the local player did not ask for");
             return;
@@ -608,6 +616,20 @@ private:
             }
             if (!FallsByGravity(preChess, preItems, result.byErase, newChess, newItems))
                 Fail("a refill that is not the client's fall");
+        } else if (nErased == 64) {
+            // A computer player without a move: its new board falls in.
+            ++m_seen.nComputerNewBoards;
+            BYTE runs[64] = {};
+            if (m_rules.FindAllMatches(seat.chess.data(), runs) || HasMove(seat.chess))
+                Fail("a new board for a computer player that could still move");
+            if (!NoLine(newChess) || !HasMove(newChess))
+                Fail("a new board with a line or without a move");
+            if (result.lProgress != seat.lProgress ||
+                !std::equal(seat.bag.begin(), seat.bag.end(), result.byBag))
+                Fail("a new board that changes progress or bag");
+            seat.chess = newChess;
+            seat.items = newItems;
+            return;
         } else {
             ++m_seen.nComputerResults;
             if (!ExplainsOtherErase(seat, result.byErase, newChess, newItems, preChess, preItems))
@@ -643,6 +665,8 @@ private:
                 use.byDstChair != m_expectThrow.second)
                 Fail("a flight of the local player that it did not throw");
             m_bExpectThrow = false;
+            if (use.byDstChair != kMe)
+                m_ownThrowsAtOthers.emplace_back(use.byDstChair, use.byItem);
         } else {
             // A computer player throws the first item of its bag.
             SeatModel& thrower = m_seats[use.bySrcChair];
@@ -650,9 +674,12 @@ private:
                 Fail("a computer player throws an item it does not hold first");
             RemoveFromBag(thrower.bag, 0);
             ++m_seen.nComputerThrows;
-            const bool bHarms = use.byItem <= ITEM_SUB1 || use.byItem == ITEM_FREEZE;
-            if (bHarms == (use.byDstChair == use.bySrcChair))
-                Fail("a computer player throws harm at itself or help at another");
+            // Progress items at the local player, the freeze at another
+            // player, the rest at themselves.
+            const WORD wExpect = use.byItem <= ITEM_ADD5 ? kMe : use.bySrcChair;
+            if (use.byItem == ITEM_FREEZE ? use.byDstChair == use.bySrcChair
+                                          : use.byDstChair != wExpect)
+                Fail("a computer player throws an item at a player it is not meant for");
         }
         if (use.byDstChair == kMe) {
             m_landings.push_back(use.byItem);
@@ -674,8 +701,17 @@ private:
             Fail("an item effect with progress other than the erase result's");
         }
         seat.lProgress = effect.lProgress;
-        if (c != kMe)
+        if (c != kMe) {
+            if (effect.byItem <= ITEM_ADD5) {
+                const auto own = std::find(m_ownThrowsAtOthers.begin(), m_ownThrowsAtOthers.end(),
+                                           std::make_pair(c, effect.byItem));
+                if (own == m_ownThrowsAtOthers.end())
+                    Fail("a progress item on another chair, which switches the local input on");
+                else
+                    m_ownThrowsAtOthers.erase(own);
+            }
             return;
+        }
         if (m_flow != Flow::AwaitEffect || effect.byItem != m_byEffectItem) {
             Fail("an item effect on the local player before its landing report");
             return;
@@ -792,6 +828,8 @@ private:
     std::pair<BYTE, WORD> m_expectThrow{};
     int m_nThrowTurn = 0;
     std::vector<BYTE> m_landings;
+    // The local player's throws at other chairs whose effect is to come.
+    std::vector<std::pair<WORD, BYTE>> m_ownThrowsAtOthers;
     BYTE m_byEffectItem = VALUE_NONE;
     bool m_bItemErased = false;
 };

@@ -545,6 +545,126 @@ TEST_F(LocalTableTest, TheTableEndsAGameOnItsOwnClock) {
     game.ExpectSound();
 }
 
+// The client switches its input on for another chair's new map and for a
+// progress item taking effect on another chair; the computer players cause
+// neither, so only the local player's own throws can.
+TEST_F(LocalTableTest, ComputerPlayersNeverSwitchTheLocalInputOn) {
+    int nNewBoards = 0, nProgressThrows = 0;
+    for (std::uint64_t uSeed = 1; uSeed <= 4; ++uSeed) {
+        SCOPED_TRACE(uSeed);
+        win::ProgramClock::Reset();
+        Game game(uSeed * 104729, static_cast<std::uint32_t>(uSeed));
+        game.Start();
+        game.model.SetThrows(false);
+        game.model.SetAutoPlay(true);
+        ASSERT_TRUE(game.model.RunUntil([&] { return !game.model.InGame(); }, 200000));
+        for (const PeerEvent& e : game.model.Events()) {
+            if (IsMessage(e, SUB_S_NEW_MAP)) {
+                EXPECT_EQ(ChairOf(e), kMe);
+            }
+            if (IsMessage(e, SUB_S_ITEM_EFFECT) && e.data[1] <= ITEM_ADD5) {
+                EXPECT_EQ(ChairOf(e), kMe) << "item " << int(e.data[1]);
+            }
+            if (IsMessage(e, SUB_S_USE_ITEM) && e.data[0] <= ITEM_ADD5) {
+                ++nProgressThrows;
+            }
+            if (IsMessage(e, SUB_S_ERASE_RESULT) && ChairOf(e) != kMe &&
+                MaskCount(As<CMD_S_ERASE_RESULT>(e).byErase) == 64) {
+                ++nNewBoards;
+            }
+        }
+        game.ExpectSound();
+    }
+    // Both roads were taken: the model checks each new board and throw.
+    EXPECT_GT(nNewBoards, 0);
+    EXPECT_GT(nProgressThrows, 0);
+}
+
+TEST_F(LocalTableTest, ComputerPlayersAnswerChatNowAndThenWithoutEchoingIt) {
+    const std::set<std::string> phrases = [] {
+        std::set<std::string> out;
+        for (const char* p : CLocalGameTable::kChatPhrases)
+            out.insert(win::Utf8ToGbk(p));
+        return out;
+    }();
+    auto talk = [&](std::uint64_t uSeed) {
+        win::ProgramClock::Reset();
+        Game game(uSeed);
+        game.model.Attach();
+        std::set<std::string> names;
+        for (WORD c = 1; c < 4; ++c)
+            names.insert(game.table.GetSeat(c).GetUser().szName);
+        std::vector<std::string> answers;
+        const std::string strLine = win::Utf8ToGbk("大家好");
+        int nLines = 0;
+        for (; nLines < 24; ++nLines) {
+            const size_t n = game.model.Events().size();
+            game.model.Chat(strLine);
+            const std::uint64_t uSent = win::ProgramClock::Now() + 50;  // delivered next turn
+            game.model.Run(4000);
+            int nAnswers = 0;
+            for (size_t i = n; i < game.model.Events().size(); ++i) {
+                const PeerEvent& e = game.model.Events()[i];
+                if (e.eKind != EventKind::Chat)
+                    continue;
+                ++nAnswers;
+                EXPECT_NE(e.strText, strLine);
+                EXPECT_TRUE(phrases.count(e.strText)) << win::GbkToUtf8(e.strText);
+                EXPECT_TRUE(names.count(e.strName)) << win::GbkToUtf8(e.strName);
+                EXPECT_GE(game.model.EventTime(i), uSent + CLocalGameTable::kChatAnswerMinMs);
+                EXPECT_LE(game.model.EventTime(i), uSent + CLocalGameTable::kChatAnswerMaxMs + 50);
+                answers.push_back(e.strName + ":" + e.strText);
+            }
+            EXPECT_LE(nAnswers, 1);
+        }
+        // Lines in a burst get one answer at most.
+        const size_t n = game.model.Events().size();
+        for (int i = 0; i < 10; ++i)
+            game.model.Chat(strLine);
+        game.model.Run(4000);
+        const auto burst = game.model.EventsSince(n);
+        EXPECT_LE(std::count_if(burst.begin(), burst.end(),
+                                [](const PeerEvent& e) { return e.eKind == EventKind::Chat; }),
+                  1);
+        // Now and then: some lines are answered, not all.
+        EXPECT_GT(answers.size(), 3u);
+        EXPECT_LT(answers.size(), static_cast<size_t>(nLines) - 3);
+        game.ExpectSound();
+        return answers;
+    };
+    const auto first = talk(7);
+    EXPECT_EQ(talk(7), first);
+    EXPECT_NE(talk(8), first);
+}
+
+TEST_F(LocalTableTest, TalkingChangesNothingOfTheGame) {
+    auto play = [](bool bTalk) {
+        win::ProgramClock::Reset();
+        Game game(33, 3);
+        game.Start();
+        game.model.SetAutoPlay(true);
+        for (int i = 0; i < 40 && game.model.InGame(); ++i) {
+            if (bTalk)
+                game.model.Chat(win::Utf8ToGbk("加油"));
+            game.model.Run(2000);
+        }
+        game.ExpectSound();
+        std::vector<PeerEvent> games;
+        for (const PeerEvent& e : game.model.Events()) {
+            if (e.eKind == EventKind::GameMessage)
+                games.push_back(e);
+        }
+        return games;
+    };
+    const auto quiet = play(false);
+    const auto talked = play(true);
+    ASSERT_EQ(talked.size(), quiet.size());
+    for (size_t i = 0; i < quiet.size(); ++i) {
+        EXPECT_EQ(talked[i].wSubCmdID, quiet[i].wSubCmdID) << i;
+        EXPECT_EQ(talked[i].data, quiet[i].data) << i;
+    }
+}
+
 TEST_F(LocalTableTest, AFrozenComputerPlayerSitsTheFreezeOut) {
     bool bSeen = false;
     for (std::uint64_t uSeed = 1; uSeed <= 20 && !bSeen; ++uSeed) {
@@ -674,6 +794,7 @@ TEST_F(LocalTableTest, SeededGamesNeverBreakTheClient) {
         total.nThrowsAtMe += seen.nThrowsAtMe;
         total.nComputerResults += seen.nComputerResults;
         total.nComputerThrows += seen.nComputerThrows;
+        total.nComputerNewBoards += seen.nComputerNewBoards;
         total.nGames += seen.nGames;
     }
     // The runs went down every road the checks are about.
@@ -686,6 +807,7 @@ TEST_F(LocalTableTest, SeededGamesNeverBreakTheClient) {
     EXPECT_GT(total.nThrowsAtMe, 0);
     EXPECT_GT(total.nComputerResults, 0);
     EXPECT_GT(total.nComputerThrows, 0);
+    EXPECT_GT(total.nComputerNewBoards, 0) << total.nComputerResults;
 }
 
 // The table plugged into the framework: the seats and the scene reach the
