@@ -9,6 +9,13 @@ if(KIVORA_SANITIZE)
   target_compile_options(kivora_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(kivora_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+if(KIVORA_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz target links libFuzzer.
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KIVORA_FUZZ needs clang (the fuzz preset sets it)")
+  endif()
+  target_compile_options(kivora_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # kivora_library(name DIRS dir... [LIBS lib...])
 # A static library of every .cpp in the given folders (relative to the caller).
