@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/framework/orxhgegraphics.h"
@@ -16,12 +18,19 @@ namespace {
 
 const char* const kCjkFontFile = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
-// Opened fonts by (size, style), kept until exit.
+// The file fonts open from now on; never destroyed, like the fonts.
+std::string& FontFile() {
+    static auto& file = *new std::string(kCjkFontFile);
+    return file;
+}
+
+// Opened fonts by (file, size, style), kept until exit.
 TTF_Font* OpenShared(int nSize, int nStyle) {
     // Never destroyed, so the fonts stay reachable until exit.
-    static auto& fonts = *new std::map<std::pair<int, int>, TTF_Font*>();
+    static auto& fonts = *new std::map<std::tuple<std::string, int, int>, TTF_Font*>();
     static bool bTriedInit = false;
-    const auto key = std::make_pair(nSize, nStyle);
+    const std::string& file = FontFile();
+    const auto key = std::make_tuple(file, nSize, nStyle);
     if (auto it = fonts.find(key); it != fonts.end())
         return it->second;
     if (TTF_WasInit() == 0) {
@@ -33,9 +42,9 @@ TTF_Font* OpenShared(int nSize, int nStyle) {
             return nullptr;
         }
     }
-    TTF_Font* font = TTF_OpenFontIndex(kCjkFontFile, nSize, 0);
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), nSize, 0);
     if (font == nullptr) {
-        std::fprintf(stderr, "font: cannot open '%s' at size %d: %s\n", kCjkFontFile, nSize,
+        std::fprintf(stderr, "font: cannot open '%s' at size %d: %s\n", file.c_str(), nSize,
                      TTF_GetError());
     } else {
         TTF_SetFontStyle(font, nStyle);
@@ -61,7 +70,11 @@ ORXHgeFont::ORXHgeFont(const char*, int nSize, int nBold, int nItalic, int nUnde
 ORXHgeFont::~ORXHgeFont() = default;
 
 const char* ORXHgeFont::GetFontFile(const char*) {
-    return kCjkFontFile;
+    return FontFile().c_str();
+}
+
+void ORXHgeFont::SetFontFile(const char* pszPath) {
+    FontFile() = pszPath != nullptr ? pszPath : kCjkFontFile;
 }
 
 void ORXHgeFont::SetColor(const gui::Color& color, int) {

@@ -7,8 +7,8 @@
 // whether given as GBK or UTF-8 bytes. The size is the pixel size the font
 // is opened at. The three integers are style switches, each on when
 // nonzero: bold, italic, underline. A font file is opened once per size and
-// style and kept until exit. TTF needs no video device, so fonts work
-// headless.
+// style (and a file that cannot be opened is tried once) and kept until
+// exit. TTF needs no video device, so fonts work headless.
 //
 // Texts are GBK bytes; they are converted to UTF-8 for rendering, and bytes
 // that are not valid GBK show as U+FFFD, one mark per byte.
@@ -49,6 +49,9 @@ public:
 
     // The font file of a face name (every face gives the same file).
     static const char* GetFontFile(const char* pszFace);
+    // The file that fonts made from now on open, in place of the CJK font
+    // (null for it again); fonts made before keep theirs. For tests.
+    static void SetFontFile(const char* pszPath);
 
     // The integer is accepted and has no effect (the game passes -1).
     void SetColor(const gui::Color& color, int nReserved = -1);

@@ -260,3 +260,35 @@ TEST_F(DrawFontTest, TheTextCacheStaysBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the font file every text measures nothing and draws nothing; the
+// height stays the size, so layouts keep their lines.
+TEST(DrawMissingFontTest, TextsMeasureAndDrawNothing) {
+    Engine e;
+    ORXHgeGraphics g;
+    ORXHgeFont::SetFontFile("/nonexistent/kivora-no-font.ttc");
+    ORXHgeFont missing(win::GbkText("宋体"), 14, 1, 0, 0);
+    ORXHgeFont::SetFontFile(nullptr);
+    ORXHgeFont present(win::GbkText("宋体"), 14, 1, 0, 0);
+
+    const std::string text = win::Utf8ToGbk("积分榜 LV:3");
+    EXPECT_EQ(missing.getWidth(text), 0);
+    EXPECT_EQ(missing.getHeight(), 14);
+    EXPECT_EQ(missing.getStringIndexAt(text, 5), static_cast<int>(text.size()));
+    missing.SetColor(gui::Color(255, 255, 255, 255), -1);
+    missing.drawString(&g, text, 20, 20);
+    missing.drawString(&g, CString(text), 200, 20, gui::Graphics::CENTER);
+    EXPECT_EQ(e.inked(0, 0, 400, 60), 0);
+    std::vector<std::uint32_t> pixels{1, 2, 3};
+    int w = -1, h = -1;
+    EXPECT_FALSE(missing.RenderText(text, gui::Color(255, 0, 0, 255), pixels, w, h));
+    EXPECT_TRUE(pixels.empty());
+    EXPECT_EQ(w, 0);
+
+    // A font of the same size and style made afterwards opens the real file.
+    EXPECT_GT(present.getWidth(text), 0);
+}
+
+}  // namespace

@@ -118,4 +118,49 @@ TEST_F(SoundTest, ResourceManagerCachesAndFreesOnDelete) {
     EXPECT_EQ(hge->System_GetRefCount(), 1u);
 }
 
+// No audio device: sound switched off, or an audio driver the system does not
+// have. Sound files still load, so callers keep their handles, and playing
+// them is silent; a file that is no sound is still refused.
+TEST_F(SoundTest, WithoutAnAudioDeviceSoundsLoadAndPlaySilently) {
+    const std::string wav = dir.file("quiet.wav");
+    hgetest::WriteBytes(wav, hgetest::WavBytes(4000));
+    const std::string junk = dir.file("junk.wav");
+    hgetest::WriteBytes(junk, {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd', '!'});
+    const char* pszDriver = std::getenv("SDL_AUDIODRIVER");
+    const std::string strDriver = pszDriver != nullptr ? pszDriver : "";
+    for (bool bSwitchedOff : {true, false}) {
+        SCOPED_TRACE(bSwitchedOff ? "sound switched off" : "no such audio driver");
+        // A fresh engine opens the audio device anew on its first load.
+        hge->Release();
+        if (!bSwitchedOff)
+            ::setenv("SDL_AUDIODRIVER", "kivora-no-such-driver", 1);
+        hge = hgeCreate(HGE_VERSION);
+        ASSERT_EQ(hge->System_GetRefCount(), 1u);
+        if (bSwitchedOff)
+            hge->System_SetState(HGE_USESOUND, false);
+
+        const HEFFECT eff = hge->Effect_Load(wav.c_str());
+        EXPECT_NE(eff, 0u);
+        const HSTREAM stream = hge->Stream_Load(wav.c_str());
+        EXPECT_NE(stream, 0u);
+        const HCHANNEL effect = hge->Effect_PlayEx(eff, 80, 0, 1.0f, true);
+        const HCHANNEL music = hge->Stream_Play(stream, true, 50);
+        if (bSwitchedOff) {
+            EXPECT_EQ(effect, 0u);
+            EXPECT_EQ(music, 0u);
+        }
+        EXPECT_FALSE(hge->Sound_IsAudible());
+        hge->Channel_Stop(effect);
+        hge->Channel_StopAll();
+        EXPECT_FALSE(hge->Channel_IsPlaying(effect));
+        EXPECT_FALSE(hge->Channel_IsPlaying(music));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(hge->Effect_Load(junk.c_str()), 0u);
+        ::testing::internal::GetCapturedStderr();
+        hge->Stream_Free(stream);
+        hge->Effect_Free(eff);
+        ::setenv("SDL_AUDIODRIVER", strDriver.c_str(), 1);
+    }
+}
+
 }  // namespace
