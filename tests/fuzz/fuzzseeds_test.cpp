@@ -35,11 +35,7 @@ std::vector<std::uint8_t> Seed(const std::string& strName) {
 
 class FuzzSeedTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::filesystem::path home = std::filesystem::current_path();
-        LLVMFuzzerInitialize(nullptr, nullptr);
-        s_Home = home;
-    }
+    static void SetUpTestSuite() { LLVMFuzzerInitialize(nullptr, nullptr); }
     static void TearDownTestSuite() {
         g_GameClientApp.ExitInstance();
         g_GameClientApp.SetGamePeer(nullptr);
@@ -57,8 +53,6 @@ protected:
     static bool Running(CGameClientDlg& dlg, UINT nTimer) {
         return dlg.GetGameTimers().IsRunning(nTimer);
     }
-
-    static inline std::filesystem::path s_Home;
 };
 
 TEST_F(FuzzSeedTest, TheCheckedInCorpusIsWhatTheSeedsWrite) {

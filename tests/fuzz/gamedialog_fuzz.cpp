@@ -82,6 +82,12 @@ FuzzPeer g_Peer;
 NullGraphics g_NullGraphics;
 fs::path g_WorkFolder;
 
+void RemoveWorkFolder() {
+    std::error_code ec;
+    fs::current_path(g_WorkFolder.parent_path(), ec);
+    fs::remove_all(g_WorkFolder, ec);
+}
+
 // At exit the application closes the table of the last input, while the
 // framework's registries still stand: registered after the first input's
 // first turn, so it runs before every registry that opening the table and
@@ -89,28 +95,31 @@ fs::path g_WorkFolder;
 void CloseAtExit() {
     g_GameClientApp.ExitInstance();
     g_GameClientApp.SetGamePeer(nullptr);
-    std::error_code ec;
-    if (!g_WorkFolder.empty()) {
-        fs::current_path(g_WorkFolder.parent_path(), ec);
-        fs::remove_all(g_WorkFolder, ec);
-    }
 }
 
 // A folder of our own, with the game data linked in, for the log files the
-// dialog writes.
+// dialog writes. Entered at the first input, not before: libFuzzer's parent
+// process of -jobs runs none and keeps its working folder for the jobs' logs.
 void EnterWorkFolder() {
-    if (!win::EnterDataFolder("Kivora")) {
+    static bool bEntered = false;
+    if (bEntered)
+        return;
+    bEntered = true;
+    const bool bData = win::EnterDataFolder("Kivora");
+    if (!bData)
         std::fprintf(stderr, "fuzz: no game data (Kivora/) found; the table shows none\n");
-        return;
-    }
-    const fs::path data = fs::current_path() / "Kivora";
-    std::string strFolder = (fs::temp_directory_path() / "kivora-fuzz-XXXXXX").string();
-    if (mkdtemp(strFolder.data()) == nullptr)
-        return;
-    g_WorkFolder = strFolder;
     std::error_code ec;
-    fs::create_directory_symlink(data, g_WorkFolder / "Kivora", ec);
+    const fs::path data = fs::current_path(ec) / "Kivora";
+    std::string strFolder = (fs::temp_directory_path(ec) / "kivora-fuzz-XXXXXX").string();
+    if (mkdtemp(strFolder.data()) == nullptr) {
+        std::perror("fuzz: no folder of its own");
+        std::abort();
+    }
+    g_WorkFolder = strFolder;
+    if (bData)
+        fs::create_directory_symlink(data, g_WorkFolder / "Kivora", ec);
     fs::current_path(g_WorkFolder, ec);
+    std::atexit(RemoveWorkFolder);
 }
 
 void CloseAtExitOnce() {
@@ -246,11 +255,11 @@ bool RunOp(fuzz::FuzzReader& in, CGameFrameDlg& dlg, int& nTurns) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    EnterWorkFolder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
+    EnterWorkFolder();
     win::ResetAssertions();
     std::error_code ec;
     fs::remove_all("LOG", ec);

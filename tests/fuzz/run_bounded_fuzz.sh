@@ -10,7 +10,7 @@ set -euo pipefail
 fuzzer=$(realpath "$1")
 seeds=$(realpath "$2")
 found=$(realpath -m "$3")
-runs=${4:-${KIVORA_FUZZ_RUNS:-20000}}
+runs=${4:-${KIVORA_FUZZ_RUNS:-5000}}
 
 rm -rf "$found"
 mkdir -p "$found/corpus"

@@ -68,6 +68,9 @@ display=$(tr -d '[:space:]' <"$work/display")
 export DISPLAY=":$display"
 
 mkdir "$work/start"
+# Under LeakSanitizer (the asan preset), leaks of the system's libraries are
+# not the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp"
 (cd "$work/start" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   exec timeout "$limit" "$kivora" >"$work/kivora.log" 2>&1) &
 kivora_pid=$!
