@@ -135,4 +135,8 @@ private:
     // After the local board's fall: await the cascade, input on, or ask for
     // a new board.
     void ContinueAfterOwnFall();
+    // A swap, erase or fall of the local board runs, or its erase result is
+    // awaited: the flow switches input on itself when it is done, and a
+    // click before that would act on a board about to be replaced.
+    bool IsLocalBoardBusy() const;
 };

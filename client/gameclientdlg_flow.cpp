@@ -317,6 +317,12 @@ void CGameClientDlg::ContinueAfterOwnFall() {
         SendData(SUB_C_NO_MOVE, nullptr, 0, kSendTag);  // input stays off until the new board
 }
 
+bool CGameClientDlg::IsLocalBoardBusy() const {
+    const CChessBroad& board = m_GameClientView.m_ChessBroad;
+    return board.m_bySwapStep != VALUE_NONE || board.m_byEraseStep != VALUE_NONE ||
+           board.m_byFallStep[MY_VIEW_CHAIR] != VALUE_NONE || m_bEraseReady || m_bEraseArrived;
+}
+
 void CGameClientDlg::PlayFlightAnimation(BYTE byItem) {
     // The three progress-lowering items and the freeze fly red.
     if (byItem < 3 || byItem == ITEM_FREEZE)

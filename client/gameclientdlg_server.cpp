@@ -189,7 +189,8 @@ bool CGameClientDlg::OnSubNewMap(const void* pData, WORD wDataSize) {
         return true;
     }
     CChessBroad& board = m_GameClientView.m_ChessBroad;
-    board.SetOperateEnable(true);
+    if (!IsLocalBoardBusy())
+        board.SetOperateEnable(true);
     board.SetBoard(byView, NewMap.byChess);
     board.StartFall(byView, m_byClientErase);
     return true;
@@ -282,7 +283,8 @@ bool CGameClientDlg::OnSubItemEffect(const void* pData, WORD wDataSize) {
             }
             return true;
         default:
-            view.m_ChessBroad.SetOperateEnable(true);
+            if (!IsLocalBoardBusy())
+                view.m_ChessBroad.SetOperateEnable(true);
             return true;
     }
 }

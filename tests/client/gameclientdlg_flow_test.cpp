@@ -469,6 +469,44 @@ TEST_F(PlayFlowTest, TheEndOfAnotherBoardsFallChangesNothing) {
     EXPECT_FALSE(pDlg->m_bEraseReady);
 }
 
+TEST_F(PlayFlowTest, OtherPlayersItemsAndNewBoardsLeaveTheInputOffWhileTheLocalBoardIsBusy) {
+    Playing();
+    // What switches the local input on from outside the flow: a progress
+    // item on anyone, and another player's new board (which also marks the
+    // whole local board in the client's mask, so it comes once the masks
+    // have been compared).
+    const auto Nudge = [&](const char* pszWhen, bool bNewMap = false) {
+        SCOPED_TRACE(pszWhen);
+        Post(SUB_S_ITEM_EFFECT, ItemEffect(kLeft, ITEM_SUB2));
+        EXPECT_FALSE(Broad().IsOperateEnable());
+        if (bNewMap) {
+            CMD_S_NEW_MAP theirs = NewMap(NoMoveBoard());
+            theirs.wChairID = kRight;
+            Post(SUB_S_NEW_MAP, theirs);
+            EXPECT_FALSE(Broad().IsOperateEnable());
+        }
+    };
+    peer.ExpectRecord(SUB_C_SWAP, SwapRecord(kLineA, kLineB));
+    Click(kLineA);
+    Click(kLineB);
+    Nudge("swapping");
+    ASSERT_TRUE(RunUntil([&] { return pDlg->m_bEraseReady; }, 10));
+    Nudge("waiting for the result");
+    Post(SUB_S_ERASE_RESULT, MyResult(kLineCells, MovableBoard(11)));
+    ASSERT_TRUE(RunUntil([&] { return Erasing(); }, 7));
+    Nudge("erasing", true);
+    ASSERT_TRUE(RunUntil([&] { return !Erasing(); }, 60));
+    ASSERT_TRUE(Falling());
+    Nudge("falling", true);
+    ASSERT_TRUE(RunUntil([&] { return !Falling(); }, 10));
+    EXPECT_TRUE(Broad().IsOperateEnable());
+
+    // At rest they switch it on, as before.
+    Broad().SetOperateEnable(false);
+    Post(SUB_S_ITEM_EFFECT, ItemEffect(kLeft, ITEM_SUB2));
+    EXPECT_TRUE(Broad().IsOperateEnable());
+}
+
 // --- The erase's own faults ---
 
 TEST_F(PlayFlowTest, ASecondEndOfTheSameEraseShowsNothingAgain) {

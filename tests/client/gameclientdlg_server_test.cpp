@@ -358,7 +358,9 @@ TEST_F(GameClientTest, ANewMapForTheLocalPlayerIsStoredAndAnotherPlayersDropsInA
     EXPECT_EQ(Bytes(Broad().m_byChess[kMeView], BOARD_CELLS), shown);  // not shown yet
     EXPECT_FALSE(Broad().IsOperateEnable());
 
+    // The local board at rest, its drop-in over and nothing awaited.
     pDlg->m_bEraseArrived = pDlg->m_bEraseReady = false;
+    Broad().m_byFallStep[kMeView] = N;
     std::memset(pDlg->m_byClientErase, 0, BOARD_CELLS);
     const std::vector<BYTE> dialogBoard = Bytes(pDlg->m_byChess, BOARD_CELLS);
     CMD_S_NEW_MAP theirs = mine;
@@ -470,6 +472,7 @@ TEST_F(GameClientTest, AnItemNoticeAddsAFlightAndPlaysTheRedOrBlueEffect) {
 TEST_F(GameClientTest, AProgressItemOrAFreezeTakesEffectOnTheChairItHit) {
     Open();
     StartGame();
+    Broad().m_byFallStep[kMeView] = N;  // the local board at rest
     // A progress item on any player switches the local input on.
     Post(SUB_S_ITEM_EFFECT, ItemEffect(kLeft, ITEM_SUB5, 4100));
     EXPECT_EQ(View().m_lProgress[kLeftView], 4100);
