@@ -43,7 +43,8 @@ enum Equality : std::uint8_t {
     kEqualities
 };
 
-// A test succeeds where its block's pair and its third cell are equal.
+// A test succeeds where both its equalities hold: its block's pair, and its
+// third cell with the pair's byte.
 struct MoveTest {
     Equality block;
     Equality third;
@@ -234,7 +235,7 @@ MOVECODES_INLINE typename L::V Codes(const BYTE board[64], int r0) {
         up1 = L::template Before<8>(mid);
         up2 = up1;
     } else {
-        const auto row = [board, r0](int k) { return board + 8 * ((r0 + k) % 8); };
+        const auto row = [board, r0](int k) { return board + 8 * ((r0 + 8 + k) % 8); };
         up2 = L::Rows(row(-2), row(-1));
         up1 = L::Rows(row(-1), row(0));
         mid = L::Rows(row(0), row(1));
