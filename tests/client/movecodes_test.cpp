@@ -13,27 +13,18 @@ using Codes16 = std::array<std::uint8_t, 16>;
 using movecodes::Tests;
 
 // Heap boards of exactly 64 bytes, so that a read past one shows under the
-// sanitizer: kinds, kinds with empty cells, any byte, and three bytes that
-// make many equal neighbours.
-std::vector<BYTE> RandomBoard(std::mt19937& rng, int sort) {
+// sanitizer. Each draws its cells from one to eight bytes of its own, 0,
+// VALUE_NONE and 255 among them at times: from every cell equal to the
+// seven kinds of a game and more.
+std::vector<BYTE> RandomBoard(std::mt19937& rng) {
+    const BYTE edges[3] = {0, 253, 255};
+    BYTE bytes[8];
+    for (BYTE& v : bytes)
+        v = rng() % 4 == 0 ? edges[rng() % 3] : static_cast<BYTE>(rng());
+    const unsigned kinds = 1 + rng() % 8;
     std::vector<BYTE> b(64);
-    const BYTE few[3] = {0, 253, 255};
-    for (BYTE& v : b) {
-        switch (sort % 4) {
-            case 0:
-                v = static_cast<BYTE>(rng() % 7);
-                break;
-            case 1:
-                v = rng() % 8 == 0 ? BYTE{253} : static_cast<BYTE>(rng() % 7);
-                break;
-            case 2:
-                v = static_cast<BYTE>(rng());
-                break;
-            default:
-                v = few[rng() % 3];
-                break;
-        }
-    }
+    for (BYTE& v : b)
+        v = bytes[rng() % kinds];
     return b;
 }
 
@@ -68,7 +59,7 @@ void ExpectBothBandsAgree(const BYTE* board, const char* form) {
 TEST(MoveCodesTest, EveryCellGetsOneCodeFromBothItsBands) {
     std::mt19937 rng(31);
     for (int n = 0; n < 2000; ++n) {
-        const std::vector<BYTE> b = RandomBoard(rng, n);
+        const std::vector<BYTE> b = RandomBoard(rng);
         SCOPED_TRACE(::testing::Message() << "board " << n);
         ExpectBothBandsAgree<movecodes::PortableLanes, Tests::All>(b.data(), "portable");
         ExpectBothBandsAgree<movecodes::PortableLanes, Tests::Gap>(b.data(), "portable");
@@ -85,7 +76,7 @@ TEST(MoveCodesTest, EveryCellGetsOneCodeFromBothItsBands) {
 TEST(MoveCodesTest, BothFormsGiveTheSameCodes) {
     std::mt19937 rng(43);
     for (int n = 0; n < 4000; ++n) {
-        const std::vector<BYTE> b = RandomBoard(rng, n);
+        const std::vector<BYTE> b = RandomBoard(rng);
         for (int r0 = 0; r0 < 8; ++r0) {
             SCOPED_TRACE(::testing::Message() << "board " << n << " band " << r0);
             ASSERT_EQ((BandOf<movecodes::Sse2Lanes, Tests::All>(b.data(), r0)),
