@@ -24,9 +24,11 @@
 
 namespace {
 
+using clienttest::BagOf;
 using clienttest::Board;
 using clienttest::Bytes;
 using clienttest::GameClientTest;
+using clienttest::ItemEffect;
 using clienttest::kEmpty;
 using clienttest::kLeft;
 using clienttest::kMe;
@@ -57,12 +59,6 @@ std::vector<BYTE> MaskOf(const std::vector<int>& cells) {
     for (int i : cells)
         mask[i] = 1;
     return mask;
-}
-
-std::vector<BYTE> BagOf(std::initializer_list<BYTE> items) {
-    std::vector<BYTE> bag(items);
-    bag.resize(BAG_SLOTS, VALUE_NONE);
-    return bag;
 }
 
 // A line-free board with a move on it: the player can go on.
@@ -106,14 +102,6 @@ CMD_C_USE_ITEM UseItemRecord(BYTE byItem, BYTE byBagSlot, WORD wTarget) {
     return CMD_C_USE_ITEM{byItem, byBagSlot, static_cast<BYTE>(kMe), static_cast<BYTE>(wTarget)};
 }
 
-CMD_S_ITEM_EFFECT ItemEffect(WORD wChair, BYTE byItem, std::int32_t lProgress = 900) {
-    CMD_S_ITEM_EFFECT r{};
-    r.byChairID = static_cast<BYTE>(wChair);
-    r.byItem = byItem;
-    r.lProgress = lProgress;
-    return r;
-}
-
 CMD_S_NEW_MAP NewMap(const Board& board) {
     CMD_S_NEW_MAP r{};
     r.wChairID = kMe;
@@ -126,8 +114,12 @@ class PlayFlowTest : public GameClientTest {
 protected:
     // A game under way: the boards have dropped in, the start animation has
     // ended, the local input is on.
+    // A run of its own when one was open already.
     void Playing(const Board& board = OneMoveBoard()) {
-        Open();
+        if (pDlg != nullptr)
+            Reopen();
+        else
+            Open();
         StartGame(board);
         ASSERT_TRUE(RunUntil([&] { return !View().m_bStartAnim && !Falling(); }));
         ASSERT_TRUE(Broad().IsOperateEnable());
@@ -551,9 +543,7 @@ TEST_F(PlayFlowTest, AResultThatErasesNothingIsShownAtOnceAndTheFlowGoesOn) {
                           Case{"a line", LineBoard(), SUB_C_FALL_ERASE, false, true},
                           Case{"no move", NoMoveBoard(), SUB_C_NO_MOVE, false, false}}) {
         SCOPED_TRACE(c.pszName);
-        Reopen();
-        StartGame(OneMoveBoard());
-        ASSERT_TRUE(RunUntil([&] { return !View().m_bStartAnim && !Falling(); }));
+        Playing();
         Click(5, 5);
         Post(SUB_S_ERASE_RESULT, MyResult({}, c.refill, 3100));
         // The landing of the bomb took the input.
@@ -597,9 +587,7 @@ TEST_F(PlayFlowTest, TheEraseSoundsAndTheExplosionFollowTheKindOfErase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        Reopen();
-        StartGame(OneMoveBoard());
-        ASSERT_TRUE(RunUntil([&] { return !View().m_bStartAnim && !Falling(); }));
+        Playing();
         pDlg->EnableGameSound(c.bSound);
         if (c.byItem == N) {
             SwapWithLine();
@@ -620,9 +608,7 @@ TEST_F(PlayFlowTest, TheEraseSoundsAndTheExplosionFollowTheKindOfErase) {
 TEST_F(PlayFlowTest, WhileAnItemFliesTheErasesEndLeavesTheBagButtonsAndTheHandAlone) {
     for (bool bFlying : {false, true}) {
         SCOPED_TRACE(bFlying ? "flying" : "none flying");
-        Reopen();
-        StartGame(OneMoveBoard());
-        ASSERT_TRUE(RunUntil([&] { return !View().m_bStartAnim && !Falling(); }));
+        Playing();
         SwapWithLine();
         // The bomb of slot 1 is in the hand, out of the shown bag (taken
         // after the clicks, which would have thrown it).
@@ -691,9 +677,7 @@ TEST_F(PlayFlowTest, AClickAfterAHintClearsThePairAndSelectsAfresh) {
 TEST_F(PlayFlowTest, AFlightLandingOnTheLocalPlayerIsReportedOnlyWhileItTakesPart) {
     for (bool bPresent : {true, false}) {
         SCOPED_TRACE(bPresent ? "present" : "absent");
-        Reopen();
-        StartGame(OneMoveBoard());
-        ASSERT_TRUE(RunUntil([&] { return !View().m_bStartAnim && !Falling(); }));
+        Playing();
         pDlg->m_byUserPresent[kMe] = bPresent ? 1 : 0;
         if (bPresent) {
             peer.ExpectRecord(

@@ -2,7 +2,6 @@
 // the move search and clicked with the mouse, come back as erase results the
 // client shows without a correction.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,40 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "client/gameclientapp.h"
-#include "client/gameclientdlg.h"
-#include "client/matchrules.h"
-#include "platform/framework/orxfocushandler.h"
 #include "platform/framework/orxhgebutton.h"
-#include "platform/framework/orxhgewindow.h"
-#include "platform/hge/hge.h"
-#include "platform/win/debug.h"
-#include "platform/win/programclock.h"
 #include "table/localgametable.h"
+#include "tests/client/gameclient_testutil.h"
 
 namespace {
 
-class ClientAtTableTest : public ::testing::Test {
+// The game's application at the local table in place of the scripted peer.
+class ClientAtTableTest : public clienttest::GameClientTest {
 protected:
-    void SetUp() override {
-        // The log lands in a folder of the test's own.
-        m_Home = std::filesystem::current_path();
-        std::string strFolder = (std::filesystem::temp_directory_path() / "kivora-XXXXXX").string();
-        ASSERT_NE(mkdtemp(strFolder.data()), nullptr);
-        m_Folder = strFolder;
-        std::filesystem::create_directory_symlink(m_Home / "Kivora", m_Folder / "Kivora");
-        std::filesystem::current_path(m_Folder);
-        win::ProgramClock::Reset();
-        win::ResetAssertions();
-    }
-    void TearDown() override {
-        EXPECT_EQ(win::AssertionCount(), 0) << win::LastAssertion();
-        std::filesystem::current_path(m_Home);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Folder, ec);
+    void OpenAt(CLocalGameTable& table) {
+        g_GameClientApp.SetGamePeer(&table);
+        ASSERT_TRUE(g_GameClientApp.InitInstance());
+        pDlg = dynamic_cast<CGameClientDlg*>(g_GameClientApp.GetGameFrameDlg());
+        ASSERT_NE(pDlg, nullptr);
     }
 
-    std::vector<std::string> LogLines() const {
+    // Every line of the day's log.
+    static std::vector<std::string> LogLines() {
         std::vector<std::string> lines;
         if (!std::filesystem::exists("LOG/KVRLog"))
             return lines;
@@ -55,9 +38,6 @@ protected:
         }
         return lines;
     }
-
-    std::filesystem::path m_Home;
-    std::filesystem::path m_Folder;
 };
 
 // Every seed plays a different table; the clicks come from a generator of
@@ -66,10 +46,7 @@ TEST_F(ClientAtTableTest, ThePlayersSwapsAreShownAsTheTableErasesThem) {
     for (std::uint64_t uSeed : {11u, 12u, 13u}) {
         SCOPED_TRACE(uSeed);
         CLocalGameTable table(uSeed, "tester");
-        g_GameClientApp.SetGamePeer(&table);
-        ASSERT_TRUE(g_GameClientApp.InitInstance());
-        auto* pDlg = dynamic_cast<CGameClientDlg*>(g_GameClientApp.GetGameFrameDlg());
-        ASSERT_NE(pDlg, nullptr);
+        OpenAt(table);
         CORXGameClientView& view = pDlg->m_GameClientView;
         CChessBroad& board = view.m_ChessBroad;
         g_GameClientApp.RunFrames(1, 17);
@@ -110,10 +87,7 @@ TEST_F(ClientAtTableTest, ThePlayersSwapsAreShownAsTheTableErasesThem) {
         // Neither a mask mismatch nor a correction: only new boards.
         for (const std::string& line : LogLines())
             EXPECT_EQ(line.rfind("ON_SUB_S_NEW_MAP", 0), 0u) << line;
-
-        ORXHgeWindow::GetFrameFocusHandler().focusNone();
-        g_GameClientApp.ExitInstance();
-        g_GameClientApp.SetGamePeer(nullptr);
+        Close();
     }
 }
 
