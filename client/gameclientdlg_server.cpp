@@ -189,6 +189,7 @@ bool CGameClientDlg::OnSubNewMap(const void* pData, WORD wDataSize) {
         return true;
     }
     CChessBroad& board = m_GameClientView.m_ChessBroad;
+    // A busy local board gets its input back from the flow.
     if (!IsLocalBoardBusy())
         board.SetOperateEnable(true);
     board.SetBoard(byView, NewMap.byChess);
@@ -283,6 +284,7 @@ bool CGameClientDlg::OnSubItemEffect(const void* pData, WORD wDataSize) {
             }
             return true;
         default:
+            // On any chair; a busy local board gets its input back from the flow.
             if (!IsLocalBoardBusy())
                 view.m_ChessBroad.SetOperateEnable(true);
             return true;
