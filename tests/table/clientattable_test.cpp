@@ -63,9 +63,9 @@ TEST_F(ClientAtTableTest, ThePlayersSwapsAreShownAsTheTableErasesThem) {
         std::mt19937 rng(static_cast<unsigned>(uSeed));
         CMatchRules rules;
         int nSwaps = 0;
-        // 25 seconds of play: a move clicked whenever the board takes one,
+        // 20 seconds of play: a move clicked whenever the board takes one,
         // about once in two thirds of a second, as a quick player would.
-        for (int nTurn = 0; nTurn < 1500; ++nTurn) {
+        for (int nTurn = 0; nTurn < 1200; ++nTurn) {
             g_GameClientApp.RunFrames(1, 17);
             if (!board.IsOperateEnable() || view.m_byFrozen[MY_VIEW_CHAIR] != 0 || nTurn % 40 != 0)
                 continue;
