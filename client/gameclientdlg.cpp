@@ -48,6 +48,7 @@ CGameClientDlg::CGameClientDlg()
     m_bEraseReady = false;
     m_bEraseArrived = false;
     m_bHintShown = false;
+    m_bEraseStarted = false;
 }
 
 CGameClientDlg::~CGameClientDlg() {}
@@ -79,6 +80,7 @@ void CGameClientDlg::ResetGameData() {
     m_bEraseReady = false;
     m_bEraseArrived = false;
     m_bHintShown = false;
+    m_bEraseStarted = false;
     m_GameClientView.ResetView();
 }
 

@@ -99,6 +99,9 @@ public:
     bool m_bEraseReady;
     bool m_bEraseArrived;
     bool m_bHintShown;
+    // The tick has started the erase of a stored result, which the erase's
+    // end applies, once.
+    bool m_bEraseStarted;
     CMatchRules m_MatchRules;
     COldGameFrameView m_OldFrameView;
     CORXGameClientView m_GameClientView;
@@ -124,4 +127,16 @@ private:
     bool GetViewChair(WORD wChairID, BYTE& byViewChair) const;
     // Through the framework, only while game sounds are on.
     void PlayGameSound(LPCSTR pszPath);
+    // The red or the blue flight effect of an item.
+    void PlayFlightAnimation(BYTE byItem);
+    // The stored result of the local board shown: bag, progress, board and
+    // items, its fall, and the line test of the refilled board.
+    void ApplyStoredResult();
+    // After the local board's fall: await the cascade, input on, or ask for
+    // a new board.
+    void ContinueAfterOwnFall();
+    // A swap, erase or fall of the local board runs, or its erase result is
+    // awaited: the flow switches input on itself when it is done, and a
+    // click before that would act on a board about to be replaced.
+    bool IsLocalBoardBusy() const;
 };

@@ -14,11 +14,6 @@ namespace {
 
 constexpr WORD kReadySeconds = 15;
 
-// The three progress-lowering items and the freeze fly red.
-bool FliesRed(BYTE byItem) {
-    return byItem < 3 || byItem == ITEM_FREEZE;
-}
-
 // Adds as the server's 32-bit scores do, wrapping instead of overflowing.
 std::int32_t AddScore(std::int32_t lScore, std::int32_t lPoints) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(lScore) +
@@ -143,6 +138,7 @@ bool CGameClientDlg::OnSubGameEnd(const void* pData, WORD wDataSize) {
     // slow-network tip over the ranking, nothing applied in the next game.
     m_bEraseReady = false;
     m_bEraseArrived = false;
+    m_bEraseStarted = false;
 
     KillGameTimer(TIMER_GAME_TIME);
     SetGameTimer(GetMeChairID(), TIMER_READY, kReadySeconds);
@@ -193,7 +189,9 @@ bool CGameClientDlg::OnSubNewMap(const void* pData, WORD wDataSize) {
         return true;
     }
     CChessBroad& board = m_GameClientView.m_ChessBroad;
-    board.SetOperateEnable(true);
+    // A busy local board gets its input back from the flow.
+    if (!IsLocalBoardBusy())
+        board.SetOperateEnable(true);
     board.SetBoard(byView, NewMap.byChess);
     board.StartFall(byView, m_byClientErase);
     return true;
@@ -253,10 +251,7 @@ bool CGameClientDlg::OnSubUseItem(const void* pData, WORD wDataSize) {
         return false;
     CORXGameClientView& view = m_GameClientView;
     view.m_FlyArray.Add(Flash_Fly{UseItem.byItem, VALUE_NONE, 1, byFrom, byTo});
-    if (FliesRed(UseItem.byItem))
-        view.m_pAniFlyRed->Play();
-    else
-        view.m_pAniFlyBlue->Play();
+    PlayFlightAnimation(UseItem.byItem);
     return true;
 }
 
@@ -289,7 +284,9 @@ bool CGameClientDlg::OnSubItemEffect(const void* pData, WORD wDataSize) {
             }
             return true;
         default:
-            view.m_ChessBroad.SetOperateEnable(true);
+            // On any chair; a busy local board gets its input back from the flow.
+            if (!IsLocalBoardBusy())
+                view.m_ChessBroad.SetOperateEnable(true);
             return true;
     }
 }

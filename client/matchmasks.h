@@ -120,9 +120,6 @@ MATCHMASKS_INLINE std::uint64_t MarkedSse2(const BYTE mask[64]) {
     return ~Bits(zeroAt(0), zeroAt(16), zeroAt(32), zeroAt(48));
 }
 
-MATCHMASKS_INLINE Relations BoardRelations(const BYTE board[64]) {
-    return RelationsSse2(board);
-}
 // The two relations of the line test alone.
 MATCHMASKS_INLINE std::uint64_t RightRelation(const BYTE board[64]) {
     return EqualAtSse2<1>(board, LoadBoard(board)) & kColumnsUpTo6;
@@ -136,9 +133,6 @@ inline std::uint64_t Marked(const BYTE mask[64]) {
 
 #else
 
-inline Relations BoardRelations(const BYTE board[64]) {
-    return RelationsPortable(board);
-}
 inline std::uint64_t RightRelation(const BYTE board[64]) {
     return RelationsPortable(board).right;
 }

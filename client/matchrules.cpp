@@ -6,135 +6,27 @@
 
 #include "client/cmd_game.h"
 #include "client/matchmasks.h"
+#include "client/movecodes.h"
 
 namespace {
-
-using matchmasks::kColumnsFrom2;
-using matchmasks::kColumnsUpTo5;
-
-// The move table over the whole board at once. Each block and each test is
-// a mask with bit p set where it holds for the tested cell p; a test
-// succeeds where its block's mask and its own are both set, and a cell's
-// result is its first successful test in table order.
-struct MoveMasks {
-    // Blocks: gap in row, gap in column, pair left, right, above, below.
-    std::uint64_t block[6];
-    // Third cells: B(x-2, y), B(x+2, y), B(x, y-2), B(x, y+2) equal to the
-    // block's byte, and the four cross relations of p's neighbours.
-    std::uint64_t farLeft, farRight, farUp, farDown;
-    std::uint64_t leftIsUp, rightIsUp, leftIsDown, rightIsDown;
-};
-
-// Relations of the cell at offset d from p move to bit p: << for cells
-// before p, >> for cells after it. Bits shifted in from a neighbouring row
-// are cleared by the relations' own bounds or by the block masks.
-[[gnu::always_inline]] inline MoveMasks ComputeMoveMasks(const BYTE board[64]) {
-    const matchmasks::Relations r = matchmasks::BoardRelations(board);
-    return MoveMasks{
-        {
-            r.right2 << 1,                   // 1 <= x <= 6, B(x-1, y) = B(x+1, y)
-            r.down2 << 8,                    // 1 <= y <= 6, B(x, y-1) = B(x, y+1)
-            (r.right << 2) & kColumnsFrom2,  // x >= 2, B(x-1, y) = B(x-2, y)
-            (r.right >> 1) & kColumnsUpTo5,  // x <= 5, B(x+1, y) = B(x+2, y)
-            r.down << 16,                    // y >= 2, B(x, y-1) = B(x, y-2)
-            r.down >> 8,                     // y <= 5, B(x, y+1) = B(x, y+2)
-        },
-        r.right << 2,      // B(x-2, y) = B(x-1, y)
-        r.right >> 1,      // B(x+2, y) = B(x+1, y)
-        r.down << 16,      // B(x, y-2) = B(x, y-1)
-        r.down >> 8,       // B(x, y+2) = B(x, y+1)
-        r.downLeft << 8,   // B(x-1, y) = B(x, y-1)
-        r.downRight << 8,  // B(x+1, y) = B(x, y-1)
-        r.downRight << 1,  // B(x-1, y) = B(x, y+1)
-        r.downLeft >> 1,   // B(x+1, y) = B(x, y+1)
-    };
-}
-
-// Every cell with a move: the tests of each block taken together.
-[[gnu::always_inline]] inline std::uint64_t AnyMove(const MoveMasks& m) {
-    return (m.block[0] & (m.farLeft | m.farRight | m.leftIsUp | m.leftIsDown)) |
-           (m.block[1] & (m.farUp | m.farDown | m.leftIsUp | m.rightIsUp)) |
-           (m.block[2] & (m.leftIsUp | m.leftIsDown)) |
-           (m.block[3] & (m.rightIsUp | m.rightIsDown)) |
-           (m.block[4] & (m.leftIsUp | m.rightIsUp)) |
-           (m.block[5] & (m.leftIsDown | m.rightIsDown));
-}
-
-// Tests 1 to 8 (CheckGapMove), 9 to 16 (CheckPairMove) or all sixteen.
-enum class Tests { Gap, Pair, All };
 
 // The partner's offset by direction: right, left, up, down.
 constexpr int kStep[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
 
-// The partner of the first test of kTests that succeeds at cell p, as a
-// direction: 0 right, 1 left, 2 up, 3 down. Selected from the last test to
-// the first without branches, so the first success is what remains; a
-// branch per test would be taken at a place that varies from board to
-// board. The table, test by test:
-//   gap in row:    1 B(x-2, y) right, 2 B(x+2, y) left, 3 up, 4 down
-//   gap in column: 5 B(x, y-2) down, 6 B(x, y+2) up, 7 left, 8 right
-//   pair left: 9 up, 10 down       pair right: 11 up, 12 down
-//   pair above: 13 left, 14 right  pair below: 15 left, 16 right
-template <Tests kTests>
-[[gnu::always_inline]] inline unsigned FirstDirection(const MoveMasks& m, int p) {
-    const std::uint64_t bit = std::uint64_t{1} << p;
-    unsigned d = 0;
-    if constexpr (kTests != Tests::Gap) {
-        const std::uint64_t left = m.block[2] & bit, right = m.block[3] & bit;
-        const std::uint64_t above = m.block[4] & bit, below = m.block[5] & bit;
-        d = (below & m.rightIsDown) ? 0u : d;  // 16
-        d = (below & m.leftIsDown) ? 1u : d;   // 15
-        d = (above & m.rightIsUp) ? 0u : d;    // 14
-        d = (above & m.leftIsUp) ? 1u : d;     // 13
-        d = (right & m.rightIsDown) ? 3u : d;  // 12
-        d = (right & m.rightIsUp) ? 2u : d;    // 11
-        d = (left & m.leftIsDown) ? 3u : d;    // 10
-        d = (left & m.leftIsUp) ? 2u : d;      // 9
-    }
-    if constexpr (kTests != Tests::Pair) {
-        const std::uint64_t row = m.block[0] & bit, column = m.block[1] & bit;
-        d = (column & m.rightIsUp) ? 0u : d;  // 8
-        d = (column & m.leftIsUp) ? 1u : d;   // 7
-        d = (column & m.farDown) ? 2u : d;    // 6
-        d = (column & m.farUp) ? 3u : d;      // 5
-        d = (row & m.leftIsDown) ? 3u : d;    // 4
-        d = (row & m.leftIsUp) ? 2u : d;      // 3
-        d = (row & m.farRight) ? 1u : d;      // 2
-        d = (row & m.farLeft) ? 0u : d;       // 1
-    }
-    return d;
+CPoint Partner(int x, int y, std::uint8_t code) {
+    const unsigned d = code & 3u;
+    return CPoint(x + kStep[d][0], y + kStep[d][1]);
 }
 
-template <Tests kTests>
-[[gnu::always_inline]] inline std::uint64_t Succeeding(const MoveMasks& m) {
-    if constexpr (kTests == Tests::Gap)
-        return (m.block[0] & (m.farLeft | m.farRight | m.leftIsUp | m.leftIsDown)) |
-               (m.block[1] & (m.farUp | m.farDown | m.leftIsUp | m.rightIsUp));
-    else if constexpr (kTests == Tests::Pair)
-        return (m.block[2] & (m.leftIsUp | m.leftIsDown)) |
-               (m.block[3] & (m.rightIsUp | m.rightIsDown)) |
-               (m.block[4] & (m.leftIsUp | m.rightIsUp)) |
-               (m.block[5] & (m.leftIsDown | m.rightIsDown));
-    else
-        return AnyMove(m);
-}
-
-// The partner of the first of kTests at (x, y), written only if one succeeds.
-template <Tests kTests>
-[[gnu::always_inline]] inline bool FirstTest(const MoveMasks& m, std::uint64_t succeeding, int x,
-                                             int y, CPoint& partner) {
-    const int p = y * 8 + x;
-    if ((succeeding >> p & 1u) == 0)
-        return false;
-    const unsigned d = FirstDirection<kTests>(m, p);
-    partner = CPoint(x + kStep[d][0], y + kStep[d][1]);
-    return true;
-}
-
-template <Tests kTests>
+// The first of kTests that succeeds at (x, y); partner written only then.
+template <movecodes::Tests kTests>
 bool TestCell(const BYTE board[64], int x, int y, CPoint& partner) {
-    const MoveMasks m = ComputeMoveMasks(board);
-    return FirstTest<kTests>(m, Succeeding<kTests>(m), x, y, partner);
+    using L = movecodes::Lanes;
+    const std::uint8_t code = L::Lane(movecodes::Codes<L, kTests>(board, y % 8), x % 8);
+    if (code == 0)
+        return false;
+    partner = Partner(x, y, code);
+    return true;
 }
 
 // Cells of row and column runs of three or more equal bytes.
@@ -219,35 +111,40 @@ bool CMatchRules::FindAllMatches(const BYTE board[64], BYTE mask[64]) const {
 }
 
 bool CMatchRules::SearchHint(const BYTE board[64], CPoint& start, CPoint& partner) const {
+    using L = movecodes::Lanes;
     const int sx = ((start.x % 8) + 8) % 8;
     const int sy = ((start.y % 8) + 8) % 8;
-    const MoveMasks m = ComputeMoveMasks(board);
-    const std::uint64_t any = AnyMove(m);
-    if (any == 0)
-        return false;
-    // Scan order as bit order: every row rotated to begin at column sx, the
-    // rows rotated to begin at row sy; the first set bit is the first cell.
-    std::uint64_t columns = any;
-    if (sx != 0) {
-        const std::uint64_t low = 0x0101010101010101ull * (0xFFu >> sx);
-        columns = ((any >> sx) & low) | ((any << (8 - sx)) & ~low);
+    // Both rows of a band rotated to begin at column sx: the scan order as
+    // bit order, so that the first set bit is the first cell.
+    const unsigned low = 0x0101u * (0xFFu >> sx);
+    const unsigned high = ~low & 0xFFFFu;
+    // Two rows at a time from row sy; on most boards the first two rows
+    // already hold a move.
+    for (int i = 0; i < 8; i += 2) {
+        const int r0 = (sy + i) % 8;
+        const L::V codes = movecodes::Codes<L, movecodes::Tests::All>(board, r0);
+        const unsigned cells = L::NonZero(codes);
+        if (cells == 0)
+            continue;
+        const unsigned scan = ((cells >> sx) & low) | ((cells << (8 - sx)) & high);
+        const int first = std::countr_zero(scan);
+        const int c = (sx + first % 8) % 8;
+        const int r = (r0 + first / 8) % 8;
+        partner = Partner(c, r, L::Lane(codes, (first & 8) | c));
+        start = CPoint(c, r);
+        return true;
     }
-    const int first = std::countr_zero(std::rotr(columns, 8 * sy));
-    const int c = (sx + first % 8) % 8;
-    const int r = (sy + first / 8) % 8;
-    FirstTest<Tests::All>(m, any, c, r, partner);
-    start = CPoint(c, r);
-    return true;
+    return false;
 }
 
 bool CMatchRules::CheckMoveAt(const BYTE board[64], BYTE x, BYTE y, CPoint& partner) const {
-    return TestCell<Tests::All>(board, x, y, partner);
+    return TestCell<movecodes::Tests::All>(board, x, y, partner);
 }
 
 bool CMatchRules::CheckGapMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    return TestCell<Tests::Gap>(board, x, y, partner);
+    return TestCell<movecodes::Tests::Gap>(board, x, y, partner);
 }
 
 bool CMatchRules::CheckPairMove(BYTE x, BYTE y, const BYTE board[64], CPoint& partner) const {
-    return TestCell<Tests::Pair>(board, x, y, partner);
+    return TestCell<movecodes::Tests::Pair>(board, x, y, partner);
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,21 @@ inline Board LineBoard() {
 
 inline std::vector<BYTE> Bytes(const BYTE* p, int n) {
     return std::vector<BYTE>(p, p + n);
+}
+
+// A bag of the items given, VALUE_NONE after them.
+inline std::vector<BYTE> BagOf(std::initializer_list<BYTE> items) {
+    std::vector<BYTE> bag(items);
+    bag.resize(BAG_SLOTS, VALUE_NONE);
+    return bag;
+}
+
+inline CMD_S_ITEM_EFFECT ItemEffect(WORD wChair, BYTE byItem, std::int32_t lProgress = 1200) {
+    CMD_S_ITEM_EFFECT r{};
+    r.byChairID = static_cast<BYTE>(wChair);
+    r.byItem = byItem;
+    r.lProgress = lProgress;
+    return r;
 }
 
 inline CMD_S_GAME_START GameStart(const Board& board) {

@@ -32,7 +32,8 @@ TEST_F(GameClientTest, TwoRunsOfTheGameInOneProcessShareNothingButTheApplication
         // whose looping effect has the view as its sink.
         StartGame();
         Post(SUB_S_USE_ITEM, CMD_S_USE_ITEM{ITEM_FREEZE, kLeft, kMe});
-        EXPECT_EQ(g_GameClientApp.RunFrames(60, 16), 60);
+        // Short of its landing, which would stop the effect.
+        EXPECT_EQ(g_GameClientApp.RunFrames(20, 16), 20);
         EXPECT_TRUE(View().m_pAniFlyRed->IsPlaying());
         // The table's 36 buttons and more than 50 images, animations and fonts.
         EXPECT_GT(ORXResource::CountOfRun(g_GameClientApp.GetResourceRun()), 86u);

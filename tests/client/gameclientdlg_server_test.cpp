@@ -18,10 +18,12 @@
 
 namespace {
 
+using clienttest::BagOf;
 using clienttest::Board;
 using clienttest::Bytes;
 using clienttest::GameClientTest;
 using clienttest::GameStart;
+using clienttest::ItemEffect;
 using clienttest::kEmpty;
 using clienttest::kLeft;
 using clienttest::kLeftScore;
@@ -42,12 +44,6 @@ constexpr BYTE kEmptyView = 3;
 
 std::vector<BYTE> Ones() {
     return std::vector<BYTE>(BOARD_CELLS, 1);
-}
-
-std::vector<BYTE> BagOf(std::initializer_list<BYTE> items) {
-    std::vector<BYTE> bag(items);
-    bag.resize(BAG_SLOTS, VALUE_NONE);
-    return bag;
 }
 
 CMD_S_GAME_END GameEnd(std::initializer_list<std::pair<WORD, std::int32_t>> ranks) {
@@ -71,14 +67,6 @@ CMD_S_ERASE_RESULT EraseResult(WORD wChair, std::int32_t lProgress, const Board&
         r.byPacked[i] = static_cast<BYTE>(byItemNibble << 4 | kinds[i]);
     r.byPacked[10] = static_cast<BYTE>(ITEM_BOMB << 4 | kinds[10]);
     r.byErase[16] = r.byErase[17] = r.byErase[18] = 1;  // row 2, columns 0 to 2
-    return r;
-}
-
-CMD_S_ITEM_EFFECT ItemEffect(WORD wChair, BYTE byItem, std::int32_t lProgress = 1200) {
-    CMD_S_ITEM_EFFECT r{};
-    r.byChairID = static_cast<BYTE>(wChair);
-    r.byItem = byItem;
-    r.lProgress = lProgress;
     return r;
 }
 
@@ -358,7 +346,9 @@ TEST_F(GameClientTest, ANewMapForTheLocalPlayerIsStoredAndAnotherPlayersDropsInA
     EXPECT_EQ(Bytes(Broad().m_byChess[kMeView], BOARD_CELLS), shown);  // not shown yet
     EXPECT_FALSE(Broad().IsOperateEnable());
 
+    // The local board at rest, its drop-in over and nothing awaited.
     pDlg->m_bEraseArrived = pDlg->m_bEraseReady = false;
+    Broad().m_byFallStep[kMeView] = N;
     std::memset(pDlg->m_byClientErase, 0, BOARD_CELLS);
     const std::vector<BYTE> dialogBoard = Bytes(pDlg->m_byChess, BOARD_CELLS);
     CMD_S_NEW_MAP theirs = mine;
@@ -470,6 +460,7 @@ TEST_F(GameClientTest, AnItemNoticeAddsAFlightAndPlaysTheRedOrBlueEffect) {
 TEST_F(GameClientTest, AProgressItemOrAFreezeTakesEffectOnTheChairItHit) {
     Open();
     StartGame();
+    Broad().m_byFallStep[kMeView] = N;  // the local board at rest
     // A progress item on any player switches the local input on.
     Post(SUB_S_ITEM_EFFECT, ItemEffect(kLeft, ITEM_SUB5, 4100));
     EXPECT_EQ(View().m_lProgress[kLeftView], 4100);
