@@ -83,8 +83,9 @@ TEST_F(FuzzSeedTest, TheSeedsReachWhatTheyWereMadeFor) {
     }
     {
         CGameClientDlg& dlg = Run("erase-results");
-        EXPECT_TRUE(dlg.m_bEraseArrived);
         EXPECT_EQ(dlg.m_lMeProgress, 60);
+        // The correction's dump.
+        EXPECT_TRUE(std::filesystem::exists("LOG/KVRLog"));
         EXPECT_EQ(dlg.GetRejectedMessages(), 0u);
         EXPECT_EQ(win::AssertionCount(), 0) << win::LastAssertion();
     }
@@ -98,7 +99,9 @@ TEST_F(FuzzSeedTest, TheSeedsReachWhatTheyWereMadeFor) {
     {
         CGameClientDlg& dlg = Run("game-end");
         EXPECT_EQ(dlg.m_GameClientView.m_ScoreView.m_wMeRank, 1);
-        EXPECT_TRUE(Running(dlg, TIMER_READY));
+        // Continue pressed: the ranking goes, the ready countdown stops.
+        EXPECT_FALSE(dlg.m_GameClientView.m_ScoreView.m_bVisible);
+        EXPECT_FALSE(Running(dlg, TIMER_READY));
         EXPECT_FALSE(Running(dlg, TIMER_GAME_TIME));
         EXPECT_EQ(dlg.GetRejectedMessages(), 0u);
         EXPECT_EQ(win::AssertionCount(), 0) << win::LastAssertion();
