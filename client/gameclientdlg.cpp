@@ -49,6 +49,8 @@ CGameClientDlg::CGameClientDlg()
     m_bEraseArrived = false;
     m_bHintShown = false;
     m_bEraseStarted = false;
+    std::memset(m_OwnThrows, 0, sizeof(m_OwnThrows));
+    m_nOwnThrows = 0;
 }
 
 CGameClientDlg::~CGameClientDlg() {}
@@ -81,6 +83,7 @@ void CGameClientDlg::ResetGameData() {
     m_bEraseArrived = false;
     m_bHintShown = false;
     m_bEraseStarted = false;
+    m_nOwnThrows = 0;
     m_GameClientView.ResetView();
 }
 

@@ -102,6 +102,11 @@ public:
     // The tick has started the erase of a stored result, which the erase's
     // end applies, once.
     bool m_bEraseStarted;
+    // Own throws reported and not yet answered with the server's item
+    // notice, in the order sent: every bag the server sent before that
+    // answer still holds them.
+    CMD_C_USE_ITEM m_OwnThrows[BAG_SLOTS];
+    int m_nOwnThrows;
     CMatchRules m_MatchRules;
     COldGameFrameView m_OldFrameView;
     CORXGameClientView m_GameClientView;
@@ -132,6 +137,8 @@ private:
     // The stored result of the local board shown: bag, progress, board and
     // items, its fall, and the line test of the refilled board.
     void ApplyStoredResult();
+    // The server has taken an own throw: its bag without the item.
+    void OnOwnThrowTaken(const CMD_S_USE_ITEM& UseItem);
     // After the local board's fall: await the cascade, input on, or ask for
     // a new board.
     void ContinueAfterOwnFall();

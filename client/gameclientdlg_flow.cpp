@@ -149,6 +149,8 @@ LRESULT CGameClientDlg::OnFlyFinish(WPARAM wParam, LPARAM) {
     UseItem.bySrcChair = static_cast<BYTE>(m_wMeChairID & 0xFF);
     UseItem.byDstChair = static_cast<BYTE>(wTarget);
     SendData(SUB_C_USE_ITEM, &UseItem, sizeof(UseItem), kSendTag);
+    if (fly.byBagSlot != VALUE_NONE && m_nOwnThrows < BAG_SLOTS)
+        m_OwnThrows[m_nOwnThrows++] = UseItem;
     return 0;
 }
 
@@ -279,6 +281,18 @@ void CGameClientDlg::ApplyStoredResult() {
     CORXGameClientView& view = m_GameClientView;
     CChessBroad& board = view.m_ChessBroad;
     std::memcpy(view.m_byBag, m_byBag, sizeof(view.m_byBag));
+    // Items thrown since the server sent this bag stay out of it: those it
+    // has not answered yet, then those not even reported.
+    const auto KeepOut = [&view](BYTE byItem, BYTE byBagSlot) {
+        if (byBagSlot < BAG_SLOTS && view.m_byBag[byBagSlot] == byItem)
+            view.RemoveBagItem(byBagSlot);
+    };
+    for (int i = 0; i < m_nOwnThrows; ++i)
+        KeepOut(m_OwnThrows[i].byItem, m_OwnThrows[i].byBagSlot);
+    for (int i = 0; i < view.m_FlyArray.GetCount(); ++i) {
+        if (view.m_FlyArray[i].byBagSlot != VALUE_NONE)
+            KeepOut(view.m_FlyArray[i].byItem, view.m_FlyArray[i].byBagSlot);
+    }
     // While an item flies the buttons stay as they are.
     if (view.m_FlyArray.IsEmpty()) {
         // The item in the hand stays out of the shown bag.

@@ -139,6 +139,7 @@ bool CGameClientDlg::OnSubGameEnd(const void* pData, WORD wDataSize) {
     m_bEraseReady = false;
     m_bEraseArrived = false;
     m_bEraseStarted = false;
+    m_nOwnThrows = 0;
 
     KillGameTimer(TIMER_GAME_TIME);
     SetGameTimer(GetMeChairID(), TIMER_READY, kReadySeconds);
@@ -249,10 +250,34 @@ bool CGameClientDlg::OnSubUseItem(const void* pData, WORD wDataSize) {
     BYTE byTo = 0;
     if (!GetViewChair(UseItem.bySrcChair, byFrom) || !GetViewChair(UseItem.byDstChair, byTo))
         return false;
+    if (UseItem.bySrcChair == m_wMeChairID)
+        OnOwnThrowTaken(UseItem);
     CORXGameClientView& view = m_GameClientView;
     view.m_FlyArray.Add(Flash_Fly{UseItem.byItem, VALUE_NONE, 1, byFrom, byTo});
     PlayFlightAnimation(UseItem.byItem);
     return true;
+}
+
+void CGameClientDlg::OnOwnThrowTaken(const CMD_S_USE_ITEM& UseItem) {
+    // The server answers the throws it takes in the order they were sent;
+    // those before this one that it left unanswered it did not take.
+    int nTaken = 0;
+    while (nTaken < m_nOwnThrows && (m_OwnThrows[nTaken].byItem != UseItem.byItem ||
+                                     m_OwnThrows[nTaken].byDstChair != UseItem.byDstChair))
+        ++nTaken;
+    if (nTaken == m_nOwnThrows)
+        return;
+    const BYTE bySlot = m_OwnThrows[nTaken].byBagSlot;
+    ++nTaken;
+    std::memmove(m_OwnThrows, m_OwnThrows + nTaken,
+                 sizeof(m_OwnThrows[0]) * static_cast<size_t>(m_nOwnThrows - nTaken));
+    m_nOwnThrows -= nTaken;
+    // The bag last sent came before the throw: it holds the item at the
+    // slot the throw was made from.
+    if (bySlot < BAG_SLOTS && m_byBag[bySlot] == UseItem.byItem) {
+        std::memmove(m_byBag + bySlot, m_byBag + bySlot + 1, BAG_SLOTS - 1 - bySlot);
+        m_byBag[BAG_SLOTS - 1] = VALUE_NONE;
+    }
 }
 
 bool CGameClientDlg::OnSubItemEffect(const void* pData, WORD wDataSize) {

@@ -644,6 +644,59 @@ TEST_F(PlayFlowTest, WhileAnItemFliesTheErasesEndLeavesTheBagButtonsAndTheHandAl
     }
 }
 
+// The server sends its bag with every erase result, and a result made
+// before it heard of an own throw still holds the item: shown at the end of
+// the erase, it must not bring the thrown item back into the bag.
+TEST_F(PlayFlowTest, AnItemThrownWhileAResultIsOnItsWayStaysOutOfTheBagItBrings) {
+    enum class EThrow { AnsweredBeforeTheErasesEnd, AnsweredAfterIt, NotReportedYet };
+    for (EThrow eThrow :
+         {EThrow::AnsweredBeforeTheErasesEnd, EThrow::AnsweredAfterIt, EThrow::NotReportedYet}) {
+        SCOPED_TRACE(static_cast<int>(eThrow));
+        Playing();  // the bag holds the hint and the bomb
+        SwapWithLine();
+        const CMD_S_USE_ITEM answer{ITEM_HINT, static_cast<BYTE>(kMe), static_cast<BYTE>(kMe)};
+        const std::vector<BYTE> bagAfter = BagOf({ITEM_BOMB, ITEM_SUB1});
+        // The swap's result, with the item its erase brought at the end.
+        Post(SUB_S_ERASE_RESULT,
+             MyResult(kLineCells, MovableBoard(4), 1500, {ITEM_HINT, ITEM_BOMB, ITEM_SUB1}));
+        ASSERT_TRUE(RunUntil([&] { return Erasing(); }, 7));
+
+        peer.ExpectRecord(SUB_C_USE_ITEM, UseItemRecord(ITEM_HINT, 0, kMe));
+        if (eThrow == EThrow::NotReportedYet) {
+            // Thrown by mouse onto the own board: reported by the next
+            // logic step, after the erase's end in this one.
+            View().m_bySelectItem = ITEM_HINT;
+            View().m_bySelectSlot = 0;
+            View().RemoveBagItem(0);
+            View().SetBagItems(View().m_byBag);
+            View().UseItemOnTarget(500, 200);
+            ASSERT_EQ(View().m_FlyArray.GetCount(), 1);
+            pDlg->SendMessage(WM_ERASE_END, 0, 0);
+            EXPECT_EQ(Bytes(View().m_byBag, BAG_SLOTS), bagAfter);
+            Turn();
+            Post(SUB_S_USE_ITEM, answer);
+        } else {
+            // Key 1: the first item at oneself, reported by the step after.
+            g_GameClientApp.GetInputDispatcher().Key(HGEK_1, true);
+            Turn();
+            g_GameClientApp.GetInputDispatcher().Key(HGEK_1, false);
+            Turn();
+            ASSERT_TRUE(View().m_FlyArray.IsEmpty());
+            if (eThrow == EThrow::AnsweredBeforeTheErasesEnd)
+                Post(SUB_S_USE_ITEM, answer);
+            ASSERT_TRUE(RunUntil([&] { return !Erasing(); }, 60));
+            EXPECT_EQ(Bytes(View().m_byBag, BAG_SLOTS), bagAfter);
+            if (eThrow == EThrow::AnsweredAfterIt)
+                Post(SUB_S_USE_ITEM, answer);
+        }
+        // Taken by the server: its last bag without the item, as it keeps it.
+        EXPECT_EQ(Bytes(pDlg->m_byBag, BAG_SLOTS), bagAfter);
+        EXPECT_EQ(pDlg->m_nOwnThrows, 0);
+        EXPECT_EQ(Bytes(View().m_byBag, BAG_SLOTS), bagAfter);
+        View().m_FlyArray.RemoveAll();
+    }
+}
+
 // --- Hints ---
 
 TEST_F(PlayFlowTest, AClickAfterAHintClearsThePairAndSelectsAfresh) {
