@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "client/gameclientapp.h"
 #include "client/gameclientdlg.h"
 #include "client/matchrules.h"
+#include "platform/framework/gamepeer.h"
 #include "platform/framework/globalunits.h"
 #include "platform/framework/orxfocushandler.h"
 #include "platform/framework/orxhgewindow.h"
@@ -148,6 +150,28 @@ protected:
         pDlg = dynamic_cast<CGameClientDlg*>(g_GameClientApp.GetGameFrameDlg());
         ASSERT_NE(pDlg, nullptr);
         Deliver();
+    }
+
+    // The application at another peer than the scripted one (a table of
+    // its own, say), which seats the players and sends the scene itself.
+    void OpenAt(IGamePeer& gamePeer) {
+        g_GameClientApp.SetGamePeer(&gamePeer);
+        ASSERT_TRUE(g_GameClientApp.InitInstance());
+        pDlg = dynamic_cast<CGameClientDlg*>(g_GameClientApp.GetGameFrameDlg());
+        ASSERT_NE(pDlg, nullptr);
+    }
+
+    // Every line the dialog has logged in the test's folder.
+    static std::vector<std::string> LogLines() {
+        std::vector<std::string> lines;
+        if (!std::filesystem::exists("LOG/KVRLog"))
+            return lines;
+        for (const auto& entry : std::filesystem::directory_iterator("LOG/KVRLog")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+        }
+        return lines;
     }
 
     // Ends the application's run, if one is open, and checks that the peer

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,28 +15,7 @@
 namespace {
 
 // The game's application at the local table in place of the scripted peer.
-class ClientAtTableTest : public clienttest::GameClientTest {
-protected:
-    void OpenAt(CLocalGameTable& table) {
-        g_GameClientApp.SetGamePeer(&table);
-        ASSERT_TRUE(g_GameClientApp.InitInstance());
-        pDlg = dynamic_cast<CGameClientDlg*>(g_GameClientApp.GetGameFrameDlg());
-        ASSERT_NE(pDlg, nullptr);
-    }
-
-    // Every line of the day's log.
-    static std::vector<std::string> LogLines() {
-        std::vector<std::string> lines;
-        if (!std::filesystem::exists("LOG/KVRLog"))
-            return lines;
-        for (const auto& entry : std::filesystem::directory_iterator("LOG/KVRLog")) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            for (std::string line; std::getline(in, line);)
-                lines.push_back(line);
-        }
-        return lines;
-    }
-};
+using ClientAtTableTest = clienttest::GameClientTest;
 
 // Every seed plays a different table; the clicks come from a generator of
 // the test's own, so each run is the same.
