@@ -120,7 +120,7 @@ public:
     // The game clock runs: the local player is in a game.
     bool InGame() const { return m_Dlg.GetGameTimers().IsRunning(TIMER_GAME_TIME); }
 
-    // Nothing runs on the own board and nothing is awaited for it.
+    // A swap, erase or fall runs on the own board, or its result is awaited.
     bool BoardBusy() const {
         return m_Board.m_bySwapStep != VALUE_NONE || m_Board.m_byEraseStep != VALUE_NONE ||
                m_Board.m_byFallStep[MY_VIEW_CHAIR] != VALUE_NONE || m_Dlg.m_bEraseReady ||
@@ -276,7 +276,7 @@ private:
         const BYTE byBefore = m_View.m_byBag[0];
         Turn();
         Input().Key(nKey, false);
-        // The key's logic step made the record and reported it at once.
+        // The key's logic step made the record; the next one reports it.
         if (m_View.m_FlyArray.GetCount() != nBefore || m_View.m_byBag[0] != byBefore)
             ++m_Counts.nKeyThrows;
     }

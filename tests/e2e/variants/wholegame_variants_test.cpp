@@ -24,34 +24,18 @@ void PrintTo(const Variant& v, std::ostream* os) {
     *os << v.pszName;
 }
 
-PlayStyle Hurried() {
-    // Clicks the moment the board is free, throws whatever comes.
-    PlayStyle s;
-    s.nThinkMinTurns = 1;
-    s.nThinkMaxTurns = 3;
-    s.uThrowChance = 2;
-    s.uDragChance = 2;
-    return s;
-}
-
-PlayStyle Leisurely() {
-    // A move every second or two, thrown by the keys of the numeric pad:
-    // the computer players lead.
-    PlayStyle s;
-    s.nThinkMinTurns = 60;
-    s.nThinkMaxTurns = 150;
-    s.uThrowChance = 2;
-    s.uKeyChance = 1;
-    s.bKeypad = true;
-    return s;
-}
-
-PlayStyle Watching() {
-    // Only the computer players play; their items land on an idle board.
-    PlayStyle s;
-    s.bIdle = true;
-    return s;
-}
+// Clicks the moment the board is free, throws whatever comes.
+constexpr PlayStyle kHurried{
+    .nThinkMinTurns = 1, .nThinkMaxTurns = 3, .uThrowChance = 2, .uDragChance = 2};
+// A move every second or two, thrown by the keys of the numeric pad: the
+// computer players lead.
+constexpr PlayStyle kLeisurely{.nThinkMinTurns = 60,
+                               .nThinkMaxTurns = 150,
+                               .uThrowChance = 2,
+                               .uKeyChance = 1,
+                               .bKeypad = true};
+// Only the computer players play; their items land on an idle board.
+constexpr PlayStyle kWatching{.bIdle = true};
 
 class WholeGameVariantTest : public e2e::WholeGameTest,
                              public ::testing::WithParamInterface<Variant> {};
@@ -84,10 +68,10 @@ TEST_P(WholeGameVariantTest, PlaysToTheScorePanelWithoutAFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, WholeGameVariantTest,
-                         ::testing::Values(Variant{"Hurried", 21, Hurried(), true},
-                                           Variant{"HurriedAgain", 22, Hurried(), true},
-                                           Variant{"Leisurely", 23, Leisurely(), true},
-                                           Variant{"Watching", 24, Watching(), false}),
+                         ::testing::Values(Variant{"Hurried", 21, kHurried, true},
+                                           Variant{"HurriedAgain", 22, kHurried, true},
+                                           Variant{"Leisurely", 23, kLeisurely, true},
+                                           Variant{"Watching", 24, kWatching, false}),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 }  // namespace
