@@ -19,8 +19,10 @@
 // its work folder behind (/tmp/kivora-fuzz-*).
 //
 // The turns draw through a graphics that paints nothing, so the game's
-// drawing code runs every turn without the cost of blending pixels; the last
-// turn of each input draws a real frame through the engine.
+// drawing code runs every turn without the cost of blending pixels; every
+// kRealFrameEvery inputs since the opening (a NewTable ends one as well) end
+// with a real frame drawn through the engine. (Both graphics leave the game in
+// the same state; only the engine's own drawing differs.)
 //
 // The target works in a folder of its own (for the log files the dialog
 // writes), with the game data linked in, so give libFuzzer absolute paths.
@@ -56,7 +58,8 @@ namespace fs = std::filesystem;
 
 // Turns of the frame loop one input runs at most, so every input is quick.
 constexpr int kMaxTurns = 240;
-constexpr int kInputsPerOpening = 16;
+constexpr int kInputsPerOpening = 32;
+constexpr int kRealFrameEvery = 8;
 
 class FuzzPeer : public IGamePeer {
 public:
@@ -89,6 +92,8 @@ FuzzPeer g_Peer;
 NullGraphics g_NullGraphics;
 fs::path g_WorkFolder;
 int g_nInputsSinceOpening = 0;
+// Inputs ended since the opening, NewTable operations included.
+int g_nEndsSinceOpening = 0;
 std::FILE* g_pHistory = nullptr;
 
 void RemoveWorkFolder() {
@@ -156,6 +161,7 @@ CGameFrameDlg* OpenTable() {
     if (g_GameClientApp.GetGameFrameDlg() != nullptr)
         g_GameClientApp.ExitInstance();
     g_nInputsSinceOpening = 0;
+    g_nEndsSinceOpening = 0;
     StartHistory();
     g_GameClientApp.SetGamePeer(&g_Peer);
     if (!g_GameClientApp.InitInstance()) {
@@ -192,9 +198,10 @@ void EmptyTable(CGameFrameDlg& dlg) {
     g_GameClientApp.RunFrames(1, 0);
 }
 
-// What the input posted last reaches the dialog, and a real frame is drawn.
+// What the input posted last reaches the dialog, in a real frame or not.
 void EndInput() {
-    g_GameClientApp.SetGraphics(nullptr);
+    if (++g_nEndsSinceOpening % kRealFrameEvery == 0)
+        g_GameClientApp.SetGraphics(nullptr);
     if (g_GameClientApp.IsMainWindowOpen())
         g_GameClientApp.RunFrames(1, 0);
     g_GameClientApp.SetGraphics(&g_NullGraphics);
