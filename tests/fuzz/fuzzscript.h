@@ -19,8 +19,8 @@
 //   PeerChat     name length, name, text length, text (GBK or anything)
 //   Time         turns (1 to 16), step selector (index into kStepMs)
 //   GameSound    on byte (the framework's sound switch)
-//   NewTable     none: the input so far ends (one real frame is drawn) and
-//                the table is emptied as at the start of an input, so that
+//   NewTable     none: the input so far ends as an input does, and the
+//                table is emptied as at the start of an input, so that
 //                inputs joined with it replay as they ran one after another
 // Selectors: a sub-command selector below 0xF0 picks 101 + selector mod 8,
 // else a raw sub-command (2 bytes LE) follows. A size selector below 0xC0
