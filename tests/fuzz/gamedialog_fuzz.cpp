@@ -41,7 +41,6 @@
 #include <vector>
 
 #include "client/gameclientapp.h"
-#include "gui/src/graphics.h"
 #include "platform/framework/gamechannel.h"
 #include "platform/framework/gameframedlg.h"
 #include "platform/framework/gamepeer.h"
@@ -51,6 +50,7 @@
 #include "platform/win/debug.h"
 #include "platform/win/startup.h"
 #include "tests/fuzz/fuzzscript.h"
+#include "tests/gui/nullgraphics.h"
 
 namespace {
 
@@ -73,23 +73,8 @@ private:
     CGameChannel* m_pChannel = nullptr;
 };
 
-class NullGraphics : public gui::Graphics {
-public:
-    void pushClipArea(gui::Rectangle, bool) override {}
-    void popClipArea() override {}
-    void drawImage(const gui::Image*, int, int, bool) override {}
-    void drawImagePart(const gui::Image*, float, float, int, int, int, int, bool) override {}
-    void drawImageEx(const gui::Image*, int, int, float, float, float) override {}
-    void drawLine(int, int, int, int) override {}
-    void drawRectangle(const gui::Rectangle&) override {}
-    void fillRectangle(const gui::Rectangle&) override {}
-    void setColor(const gui::Color&) override {}
-    void setFont(gui::Font*) override {}
-    void drawText(const std::string&, int, int, Alignment) override {}
-};
-
 FuzzPeer g_Peer;
-NullGraphics g_NullGraphics;
+guitest::NullGraphics g_NullGraphics;
 fs::path g_WorkFolder;
 int g_nInputsSinceOpening = 0;
 // Inputs ended since the opening, NewTable operations included.
