@@ -20,8 +20,9 @@ void DrawAnimationAt(gui::Graphics* pGraphics, ORXHgeAnimation* pAni, int x, int
     pAni->draw(pGraphics);
 }
 
-bool IsSet(const CPoint& pt) {
-    return pt.x != VALUE_NONE || pt.y != VALUE_NONE;
+// A mark is a cell of the board, or none; only a cell indexes the board.
+bool IsCell(const CPoint& pt) {
+    return pt.x >= 0 && pt.x < 8 && pt.y >= 0 && pt.y < 8;
 }
 
 int CellIndex(const CPoint& pt) {
@@ -54,7 +55,10 @@ void CChessBroad::DrawItemIcon(gui::Graphics* pGraphics, float x, float y, BYTE 
 void CChessBroad::DrawPlayerBoard(gui::Graphics* pGraphics, BYTE viewChair) {
     const BYTE* chess = m_byChess[viewChair];
     const bool bFalling = m_byFallStep[viewChair] != VALUE_NONE;
-    const bool bSwapping = m_bySwapStep != VALUE_NONE;
+    // Drawn as a swap only while both marks are cells: a step with a mark
+    // cleared meanwhile shows the board at rest.
+    const bool bSwapping =
+        m_bySwapStep != VALUE_NONE && IsCell(m_ptFirstSelect) && IsCell(m_ptSecondSelect);
     const int p = SwitchViewIndex(viewChair);
 
     if (p == 0) {
@@ -102,7 +106,7 @@ void CChessBroad::DrawPlayerBoard(gui::Graphics* pGraphics, BYTE viewChair) {
         if (m_pAniSelect != nullptr && m_pAniSelect->IsPlaying()) {
             const CPoint first = m_ptFirstSelect;
             const CPoint second = m_ptSecondSelect;
-            if (IsSet(second)) {
+            if (IsCell(first) && IsCell(second)) {
                 ORXHgeAnimation* pFirst = m_pAniKindFrame[chess[CellIndex(first)] % 7];
                 ORXHgeAnimation* pSecond = m_pAniKindFrame[chess[CellIndex(second)] % 7];
                 DrawAnimationAt(pGraphics, pFirst, BigX(first.x) + kKindFrameOffset,
@@ -114,7 +118,7 @@ void CChessBroad::DrawPlayerBoard(gui::Graphics* pGraphics, BYTE viewChair) {
                     m_ptFirstSelect = CPoint(VALUE_NONE, VALUE_NONE);
                     m_ptSecondSelect = CPoint(VALUE_NONE, VALUE_NONE);
                 }
-            } else if (IsSet(first)) {
+            } else if (IsCell(first)) {
                 DrawAnimationAt(pGraphics, m_pAniSelect, BigX(first.x) + kSelectOffset,
                                 BigY(first.y) + kSelectOffset);
             }

@@ -258,6 +258,45 @@ TEST_F(ChessBroadDrawTest, SelectionFrameHintPairAndItsEnd) {
     EXPECT_TRUE(g.callsOf("anim/ani_kuang.png").empty());
 }
 
+// A swap step or a playing selection frame with a mark that is no cell (the
+// flow cleared it, or a server message came in between): the board is drawn
+// at rest, every tile in its own cell, nothing from a cell off the board.
+TEST_F(ChessBroadDrawTest, MarksThatAreNoCellsDrawTheBoardAtRest) {
+    struct Case {
+        const char* name;
+        CPoint first, second;
+        BYTE swapStep;
+    };
+    const CPoint none(N, N);
+    const Case cases[] = {
+        {"a swap without a second mark", {3, 0}, none, 4},
+        {"a swap without a first mark", none, {2, 0}, 4},
+        {"a swap without marks", none, none, 8},
+        {"a hint frame without a first mark", none, {2, 0}, N},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.ResetBoard();
+        board.SetBoardPresent(MY_VIEW_CHAIR, 1);
+        std::memset(board.m_byChess[MY_VIEW_CHAIR], 3, 64);
+        board.m_pAniSelect->Play();
+        for (ORXHgeAnimation* pFrame : board.m_pAniKindFrame)
+            pFrame->Play();
+        board.m_ptFirstSelect = c.first;
+        board.m_ptSecondSelect = c.second;
+        board.m_bySwapStep = c.swapStep;
+        Draw();
+        std::vector<std::string> expected;
+        for (int r = 0; r < 8; ++r) {
+            for (int col = 7; col >= 0; --col)
+                expected.push_back(Call(static_cast<float>(BigX(col)), static_cast<float>(BigY(r)),
+                                        60, 60, 3 * 60, 0));
+        }
+        EXPECT_EQ(g.callsOf("paimian.png"), expected);
+        EXPECT_TRUE(g.callsOf("anim/dongwukuang_04.png").empty());
+    }
+}
+
 TEST_F(ChessBroadDrawTest, ErasedCellsShowTheirKindsEraseOrTheExplosion) {
     board.SetBoardPresent(MY_VIEW_CHAIR, 1);
     BYTE* chess = board.m_byChess[MY_VIEW_CHAIR];

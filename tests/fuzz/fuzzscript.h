@@ -19,6 +19,9 @@
 //   PeerChat     name length, name, text length, text (GBK or anything)
 //   Time         turns (1 to 16), step selector (index into kStepMs)
 //   GameSound    on byte (the framework's sound switch)
+//   NewTable     none: the input so far ends as an input does, and the
+//                table is emptied as at the start of an input, so that
+//                inputs joined with it replay as they ran one after another
 // Selectors: a sub-command selector below 0xF0 picks 101 + selector mod 8,
 // else a raw sub-command (2 bytes LE) follows. A size selector below 0xC0
 // means the record's own size (0 for a sub-command without a record), else a
@@ -50,6 +53,7 @@ enum Op : std::uint8_t {
     kPeerChat,
     kTime,
     kGameSound,
+    kNewTable,
     kOpCount
 };
 
@@ -99,7 +103,14 @@ public:
     FuzzReader(const std::uint8_t* pData, size_t nSize) : m_pData(pData), m_nSize(nSize) {}
 
     bool AtEnd() const { return m_nAt >= m_nSize; }
-    std::uint8_t Byte() { return m_nAt < m_nSize ? m_pData[m_nAt++] : 0; }
+    std::uint8_t Byte() {
+        if (m_nAt < m_nSize)
+            return m_pData[m_nAt++];
+        ++m_nPastEnd;
+        return 0;
+    }
+    // The zero bytes read past the end.
+    size_t PastEnd() const { return m_nPastEnd; }
     WORD Word() {
         const WORD lo = Byte();
         return static_cast<WORD>(lo | Byte() << 8);
@@ -139,6 +150,7 @@ private:
     const std::uint8_t* m_pData;
     size_t m_nSize;
     size_t m_nAt = 0;
+    size_t m_nPastEnd = 0;
 };
 
 // Writes inputs; every operation writes exactly what FuzzReader reads.
@@ -257,6 +269,10 @@ public:
     FuzzScript& GameSound(bool bOn) {
         Put(kGameSound);
         Put(bOn ? 1 : 0);
+        return *this;
+    }
+    FuzzScript& NewTable() {
+        Put(kNewTable);
         return *this;
     }
 

@@ -59,9 +59,7 @@ inline FuzzScript SeatedAtAFreeTable() {
     return s;
 }
 
-inline FuzzScript AGameStarted() {
-    FuzzScript s = SeatedAtAFreeTable();
-    s.Click(kStartX, kStartY);
+inline CMD_S_GAME_START GameStartRecord() {
     CMD_S_GAME_START start{};
     start.lScore[kSeedLeft] = 120;
     start.lScore[kSeedMe] = 640;
@@ -73,8 +71,14 @@ inline FuzzScript AGameStarted() {
     std::memcpy(start.byChess, board.data(), BOARD_CELLS);
     std::memset(start.byItems, VALUE_NONE, sizeof(start.byItems));
     start.byItems[9] = ITEM_BOMB;
+    return start;
+}
+
+inline FuzzScript AGameStarted() {
+    FuzzScript s = SeatedAtAFreeTable();
+    s.Click(kStartX, kStartY);
     // The start animation, the drop at the first second, input.
-    s.Message(SUB_S_GAME_START, start).Wait(2, 6).Wait(8, 4);
+    s.Message(SUB_S_GAME_START, GameStartRecord()).Wait(2, 6).Wait(8, 4);
     return s;
 }
 

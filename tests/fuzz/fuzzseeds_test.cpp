@@ -41,10 +41,10 @@ protected:
         g_GameClientApp.SetGamePeer(nullptr);
     }
 
-    // Runs the seed on a freshly opened application.
-    CGameClientDlg& Run(const std::string& strName) {
+    // Runs the seed, or any input, on a freshly opened application.
+    CGameClientDlg& Run(const std::string& strName) { return Run(Seed(strName)); }
+    CGameClientDlg& Run(const std::vector<std::uint8_t>& bytes) {
         g_GameClientApp.ExitInstance();
-        const std::vector<std::uint8_t> bytes = Seed(strName);
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
         auto* pDlg = dynamic_cast<CGameClientDlg*>(g_GameClientApp.GetGameFrameDlg());
         EXPECT_TRUE(g_GameClientApp.IsMainWindowOpen());
@@ -127,6 +127,59 @@ TEST_F(FuzzSeedTest, TheSeedsReachWhatTheyWereMadeFor) {
         EXPECT_EQ(dlg.GetMeChairID(), INVALID_CHAIR);
         EXPECT_GT(win::AssertionCount(), 0);
     }
+}
+
+// What the table shows, as text, to compare two runs.
+std::string Snapshot(CGameClientDlg& dlg) {
+    std::string out;
+    auto bytes = [&](const BYTE* p, size_t n) { out.append(reinterpret_cast<const char*>(p), n); };
+    const CORXGameClientView& view = dlg.m_GameClientView;
+    bytes(dlg.m_byChess, sizeof(dlg.m_byChess));
+    bytes(dlg.m_byItems, sizeof(dlg.m_byItems));
+    bytes(dlg.m_byBag, sizeof(dlg.m_byBag));
+    bytes(&view.m_ChessBroad.m_byChess[0][0], sizeof(view.m_ChessBroad.m_byChess));
+    bytes(view.m_byFrozen, sizeof(view.m_byFrozen));
+    bytes(dlg.m_byUserPresent, sizeof(dlg.m_byUserPresent));
+    for (std::int32_t lProgress : view.m_lProgress)
+        out += std::to_string(lProgress) + ",";
+    out += std::to_string(dlg.m_lMeProgress) + "," + std::to_string(dlg.m_wMeChairID) + "," +
+           std::to_string(dlg.m_ptFirstSelect.x) + "," + std::to_string(dlg.m_ptFirstSelect.y) +
+           "," + std::to_string(view.m_FlyArray.GetCount()) + "," +
+           std::to_string(dlg.GetRejectedMessages()) + "," +
+           std::to_string(g_GameClientApp.GetLogicSteps());
+    for (const auto& line : CChatWiew::GetInstance()->GetTextBox()->GetLines())
+        out += "|" + line.strName + ":" + line.strText;
+    return out;
+}
+
+TEST_F(FuzzSeedTest, TheHistoryReplaysTheInputsSinceTheOpeningAsOne) {
+    // Inputs that lean on what the one before left: a game start at a table
+    // that the input does not seat, and an input cut inside a record.
+    fuzz::FuzzScript ranked = fuzz::AGameStarted();
+    CMD_S_GAME_END end{};
+    end.lCount = 1;
+    end.Rank[0].byChairID = static_cast<BYTE>(fuzz::kSeedMe);
+    end.Rank[0].lGameScore = 30;
+    ranked.Message(SUB_S_GAME_END, end);
+    std::vector<std::uint8_t> cut = ranked.Bytes();
+    cut.resize(cut.size() - 8);
+    fuzz::FuzzScript startOnly;
+    startOnly.Message(SUB_S_GAME_START, fuzz::GameStartRecord()).Wait(4, 4);
+    const std::vector<std::vector<std::uint8_t>> inputs = {Seed("game-start"), Seed("chat"), cut,
+                                                           startOnly.Bytes()};
+    g_GameClientApp.ExitInstance();
+    for (const std::vector<std::uint8_t>& bytes : inputs)
+        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    auto* pDlg = dynamic_cast<CGameClientDlg*>(g_GameClientApp.GetGameFrameDlg());
+    ASSERT_NE(pDlg, nullptr);
+    const std::string strRan = Snapshot(*pDlg);
+
+    std::ifstream in("history", std::ios::binary);
+    const std::vector<std::uint8_t> history((std::istreambuf_iterator<char>(in)),
+                                            std::istreambuf_iterator<char>());
+    ASSERT_FALSE(history.empty());
+    CGameClientDlg& dlg = Run(history);
+    EXPECT_EQ(Snapshot(dlg), strRan);
 }
 
 }  // namespace

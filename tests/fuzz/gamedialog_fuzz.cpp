@@ -5,16 +5,24 @@
 // program clock. A peer of our own posts what the input says and listens to
 // whatever the client sends.
 //
-// The application stays open from one input to the next: opening it decodes
-// every image of the table, which costs more than a whole input. Each input
-// starts at an emptied table instead: every seat left, no chair of the local
-// player, the game timers stopped, buttons and keys released, no focus. An
-// input that closes the window (the exit button, the ready countdown running
-// out) has the next one open the application afresh.
+// The application stays open for kInputsPerOpening inputs: opening it
+// decodes every image of the table, which costs more than a whole input.
+// Each input starts at an emptied table instead: every seat left, no chair of
+// the local player, the game timers stopped, buttons and keys released, no
+// focus. An input that closes the window (the exit button, the ready
+// countdown running out) has the next one open the application afresh.
+//
+// So a crash may need the inputs before it. The work folder keeps them in
+// `history`: the inputs since the application was last opened, joined with
+// the NewTable operation into one input that replays them from a freshly
+// opened application (kivora_fuzz_replay history). A crashed process leaves
+// its work folder behind (/tmp/kivora-fuzz-*).
 //
 // The turns draw through a graphics that paints nothing, so the game's
-// drawing code runs every turn without the cost of blending pixels; the last
-// turn of each input draws a real frame through the engine.
+// drawing code runs every turn without the cost of blending pixels; every
+// kRealFrameEvery inputs since the opening (a NewTable ends one as well) end
+// with a real frame drawn through the engine. (Both graphics leave the game in
+// the same state; only the engine's own drawing differs.)
 //
 // The target works in a folder of its own (for the log files the dialog
 // writes), with the game data linked in, so give libFuzzer absolute paths.
@@ -33,7 +41,6 @@
 #include <vector>
 
 #include "client/gameclientapp.h"
-#include "gui/src/graphics.h"
 #include "platform/framework/gamechannel.h"
 #include "platform/framework/gameframedlg.h"
 #include "platform/framework/gamepeer.h"
@@ -43,6 +50,7 @@
 #include "platform/win/debug.h"
 #include "platform/win/startup.h"
 #include "tests/fuzz/fuzzscript.h"
+#include "tests/gui/nullgraphics.h"
 
 namespace {
 
@@ -50,6 +58,8 @@ namespace fs = std::filesystem;
 
 // Turns of the frame loop one input runs at most, so every input is quick.
 constexpr int kMaxTurns = 240;
+constexpr int kInputsPerOpening = 32;
+constexpr int kRealFrameEvery = 8;
 
 class FuzzPeer : public IGamePeer {
 public:
@@ -63,24 +73,13 @@ private:
     CGameChannel* m_pChannel = nullptr;
 };
 
-class NullGraphics : public gui::Graphics {
-public:
-    void pushClipArea(gui::Rectangle, bool) override {}
-    void popClipArea() override {}
-    void drawImage(const gui::Image*, int, int, bool) override {}
-    void drawImagePart(const gui::Image*, float, float, int, int, int, int, bool) override {}
-    void drawImageEx(const gui::Image*, int, int, float, float, float) override {}
-    void drawLine(int, int, int, int) override {}
-    void drawRectangle(const gui::Rectangle&) override {}
-    void fillRectangle(const gui::Rectangle&) override {}
-    void setColor(const gui::Color&) override {}
-    void setFont(gui::Font*) override {}
-    void drawText(const std::string&, int, int, Alignment) override {}
-};
-
 FuzzPeer g_Peer;
-NullGraphics g_NullGraphics;
+guitest::NullGraphics g_NullGraphics;
 fs::path g_WorkFolder;
+int g_nInputsSinceOpening = 0;
+// Inputs ended since the opening, NewTable operations included.
+int g_nEndsSinceOpening = 0;
+std::FILE* g_pHistory = nullptr;
 
 void RemoveWorkFolder() {
     std::error_code ec;
@@ -127,16 +126,35 @@ void CloseAtExitOnce() {
     (void)bRegistered;
 }
 
+// The history starts anew with every opening.
+void StartHistory() {
+    if (g_pHistory != nullptr)
+        std::fclose(g_pHistory);
+    g_pHistory = std::fopen("history", "wb");
+}
+
+void Record(const std::uint8_t* pData, size_t nSize) {
+    if (g_pHistory == nullptr || nSize == 0)
+        return;
+    std::fwrite(pData, 1, nSize, g_pHistory);
+    std::fflush(g_pHistory);
+}
+
 CGameFrameDlg* OpenTable() {
-    if (g_GameClientApp.IsMainWindowOpen())
+    if (g_GameClientApp.IsMainWindowOpen() && g_nInputsSinceOpening < kInputsPerOpening)
         return g_GameClientApp.GetGameFrameDlg();
     if (g_GameClientApp.GetGameFrameDlg() != nullptr)
         g_GameClientApp.ExitInstance();
+    g_nInputsSinceOpening = 0;
+    g_nEndsSinceOpening = 0;
+    StartHistory();
     g_GameClientApp.SetGamePeer(&g_Peer);
     if (!g_GameClientApp.InitInstance()) {
         g_GameClientApp.ExitInstance();
         return nullptr;
     }
+    // The dialog seeds the C generator (the hint's) from the time of day.
+    std::srand(1);
     return g_GameClientApp.GetGameFrameDlg();
 }
 
@@ -161,7 +179,17 @@ void EmptyTable(CGameFrameDlg& dlg) {
     }
     hge->Release();
     ORXHgeWindow::GetFrameFocusHandler().focusNone();
+    g_GameClientApp.SetGraphics(&g_NullGraphics);
     g_GameClientApp.RunFrames(1, 0);
+}
+
+// What the input posted last reaches the dialog, in a real frame or not.
+void EndInput() {
+    if (++g_nEndsSinceOpening % kRealFrameEvery == 0)
+        g_GameClientApp.SetGraphics(nullptr);
+    if (g_GameClientApp.IsMainWindowOpen())
+        g_GameClientApp.RunFrames(1, 0);
+    g_GameClientApp.SetGraphics(&g_NullGraphics);
 }
 
 std::string ReadString(fuzz::FuzzReader& in, size_t nMax) {
@@ -246,6 +274,12 @@ bool RunOp(fuzz::FuzzReader& in, CGameFrameDlg& dlg, int& nTurns) {
         case fuzz::kGameSound:
             dlg.EnableGameSound((in.Byte() & 1) != 0);
             break;
+        case fuzz::kNewTable:
+            EndInput();
+            if (g_GameClientApp.IsMainWindowOpen())
+                EmptyTable(dlg);
+            nTurns = 0;
+            break;
     }
     return g_GameClientApp.IsMainWindowOpen();
 }
@@ -266,17 +300,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
     CGameFrameDlg* pDlg = OpenTable();
     if (pDlg == nullptr || g_Peer.Channel() == nullptr)
         return 0;
-    g_GameClientApp.SetGraphics(&g_NullGraphics);
+    if (g_nInputsSinceOpening++ > 0) {
+        const std::uint8_t byNewTable = fuzz::kNewTable;
+        Record(&byNewTable, 1);
+    }
+    Record(pData, nSize);
     EmptyTable(*pDlg);
     CloseAtExitOnce();
     fuzz::FuzzReader in(pData, nSize);
+    // The turns are bounded, not the operations: an input goes on to its end,
+    // so that joined inputs replay as they ran.
     int nTurns = 0;
     bool bOpen = true;
-    while (bOpen && !in.AtEnd() && nTurns < kMaxTurns)
+    while (bOpen && !in.AtEnd())
         bOpen = RunOp(in, *pDlg, nTurns);
-    g_GameClientApp.SetGraphics(nullptr);
-    // What the input posted last reaches the dialog, and a real frame is drawn.
-    if (bOpen)
-        g_GameClientApp.RunFrames(1, 0);
+    EndInput();
+    // The zeros its last operation read past the end belong to it.
+    const std::vector<std::uint8_t> zeros(in.PastEnd(), 0);
+    Record(zeros.data(), zeros.size());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/framework/orxhgefont.h"
 #include "platform/framework/orxhgegraphics.h"
 #include "platform/win/gbk.h"
+#include "tests/gui/nullgraphics.h"
 #include "tests/platform/framework/draw_testutil.h"
 
 namespace {
@@ -152,19 +153,7 @@ TEST_F(DrawFontTest, StringIndexStepsOverWholeCharacters) {
 
 TEST_F(DrawFontTest, OtherGraphicsGetNoDrawing) {
     // A graphics of another kind cannot be drawn into; nothing happens.
-    struct Null : gui::Graphics {
-        void pushClipArea(gui::Rectangle, bool) override {}
-        void popClipArea() override {}
-        void drawImage(const gui::Image*, int, int, bool) override {}
-        void drawImagePart(const gui::Image*, float, float, int, int, int, int, bool) override {}
-        void drawImageEx(const gui::Image*, int, int, float, float, float) override {}
-        void drawLine(int, int, int, int) override {}
-        void drawRectangle(const gui::Rectangle&) override {}
-        void fillRectangle(const gui::Rectangle&) override {}
-        void setColor(const gui::Color&) override {}
-        void setFont(gui::Font*) override {}
-        void drawText(const std::string&, int, int, Alignment) override {}
-    } other;
+    guitest::NullGraphics other;
     font.drawString(&other, win::GbkText("你好"), 10, 10, 0);
     font.drawString(nullptr, std::string("x"), 10, 10);
     EXPECT_TRUE(e.inkBox().empty());
