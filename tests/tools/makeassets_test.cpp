@@ -296,6 +296,14 @@ TEST_F(GeneratedData, TransparentMarginsWhereTheViewOverlaps) {
             EXPECT_NEAR((left + right) / 2.0, 12.5, 2.0);
         }
     }
+    {  // cursor: each frame keeps to its own cell, the held one's marks included
+        const Picture p = Load("cursor.png");
+        for (int y = 0; y < p.h; ++y) {
+            for (int x = 26; x < 32; ++x) {
+                ASSERT_EQ(p.alpha(x, y), 0) << x << "," << y;
+            }
+        }
+    }
     {  // style frame: an outline, see-through inside
         const Picture p = Load("gexing_true.png");
         EXPECT_GT(p.alpha(60, 2), 200);

@@ -551,7 +551,8 @@ void ImageMaker::makeOverlays() {
             p.x += 33;
             p.y += 1;
         }
-        c.strokeCircle(35, 3, 5, 1.5f, Hex(0xFFD040, 0.9f));
+        // The click ring stays inside the held frame's cell.
+        c.strokeCircle(45, 5, 3, 1.5f, Hex(0xFFD040, 0.9f));
         c.fillPolygon(held, Hex(0x000000), 1.3f);
         c.fillPolygon(held, Hex(0xFFD040));
         save(c, "cursor.png");
