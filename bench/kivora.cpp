@@ -7,9 +7,9 @@
 //                       same floor
 //   Present             the engine showing a 1024 x 768 frame in its window
 //                       (SDL's dummy video driver when none is set)
-//   StartToFirstFrame   an application from construction to its first drawn
-//                       frame; measured with the framework's stand-in dialog
-//                       until the game's dialog exists (see RegisterStart)
+//   StartToFirstFrame   an application from its start to its first drawn
+//                       frame: the framework's stand-in dialog, and the
+//                       game's own application at a local table
 //   SearchHint, FindAllMatches
 //                       the rules against brute forces that try every swap
 //                       or test every cell
@@ -22,11 +22,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "client/gameclientapp.h"
 #include "client/matchrules.h"
 #include "gui/src/container.h"
 #include "platform/framework/orxhgebutton.h"
@@ -37,6 +39,7 @@
 #include "platform/hge/hgeblendrow.h"
 #include "platform/win/gbk.h"
 #include "platform/win/programclock.h"
+#include "table/localgametable.h"
 #include "tests/client/boardreference.h"
 #include "tests/platform/framework/testframe.h"
 
@@ -295,9 +298,8 @@ void BM_Present(benchmark::State& state) {
 BENCHMARK(BM_Present)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // From the application's construction to its first drawn frame: set-up
-// hooks, resources, one turn of the frame loop. App is the framework's
-// stand-in until the game's application object links; then register the
-// template with it in RegisterStart.
+// hooks, resources, one turn of the frame loop, with the framework's
+// stand-in dialog.
 template <class App>
 void BM_StartToFirstFrame(benchmark::State& state) {
     std::vector<double> t;
@@ -314,9 +316,55 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["start_ms"] = Median(t);
 }
 
+// The game's own application object, seated at a local table: the game
+// dialog, its view, the board display and the chat load the generated data
+// and draw one frame. The program has one application object, so every
+// iteration opens and closes it; the close is not timed. It works in a
+// folder of its own (the dialog writes its logs there) with the data
+// linked in.
+void BM_GameStartToFirstFrame(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path home = fs::current_path(ec);
+    std::string strFolder = (fs::temp_directory_path(ec) / "kivora-bench-XXXXXX").string();
+    if (mkdtemp(strFolder.data()) == nullptr) {
+        state.SkipWithError("no folder of its own");
+        return;
+    }
+    fs::create_directory_symlink(KIVORA_DATA_DIR, fs::path(strFolder) / "Kivora", ec);
+    fs::current_path(strFolder, ec);
+    std::vector<double> t;
+    std::uint64_t uSeed = 1;
+    for (auto _ : state) {
+        win::ProgramClock::Reset();
+        CLocalGameTable table(uSeed++, "bench");
+        g_GameClientApp.SetGamePeer(&table);
+        bool bOk = true;
+        t.push_back(Milliseconds([&] {
+            bOk = g_GameClientApp.InitInstance();
+            if (bOk)
+                g_GameClientApp.RunFrameTurn();
+            benchmark::DoNotOptimize(g_GameClientApp.GetGameFrameDlg());
+        }));
+        g_GameClientApp.ExitInstance();
+        g_GameClientApp.SetGamePeer(nullptr);
+        if (!bOk) {
+            state.SkipWithError("InitInstance failed");
+            break;
+        }
+    }
+    state.counters["start_ms"] = Median(t);
+    fs::current_path(home, ec);
+    fs::remove_all(strFolder, ec);
+}
+
 void RegisterStart() {
     benchmark::RegisterBenchmark("BM_StartToFirstFrame/stand-in dialog",
                                  BM_StartToFirstFrame<testframe::App>)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StartToFirstFrame/game at a local table",
+                                 BM_GameStartToFirstFrame)
         ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
 }
