@@ -7,9 +7,8 @@
 //                       same floor
 //   Present             the engine showing a 1024 x 768 frame in its window
 //                       (SDL's dummy video driver when none is set)
-//   StartToFirstFrame   an application from its start to its first drawn
-//                       frame: the framework's stand-in dialog, and the
-//                       game's own application at a local table
+//   StartToFirstFrame   the game's application at a local table, from its
+//                       start to its first drawn frame
 //   SearchHint, FindAllMatches
 //                       the rules against brute forces that try every swap
 //                       or test every cell
@@ -22,7 +21,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -41,7 +39,7 @@
 #include "platform/win/programclock.h"
 #include "table/localgametable.h"
 #include "tests/client/boardreference.h"
-#include "tests/platform/framework/testframe.h"
+#include "tests/client/workfolder.h"
 
 namespace {
 
@@ -297,42 +295,16 @@ void BM_Present(benchmark::State& state) {
 }
 BENCHMARK(BM_Present)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// From the application's construction to its first drawn frame: set-up
-// hooks, resources, one turn of the frame loop, with the framework's
-// stand-in dialog.
-template <class App>
-void BM_StartToFirstFrame(benchmark::State& state) {
-    std::vector<double> t;
-    for (auto _ : state) {
-        win::ProgramClock::Reset();
-        t.push_back(Milliseconds([&] {
-            App app;
-            if (!app.InitInstance())
-                state.SkipWithError("InitInstance failed");
-            app.RunFrameTurn();
-            benchmark::DoNotOptimize(app.GetGameFrameDlg());
-        }));
-    }
-    state.counters["start_ms"] = Median(t);
-}
-
 // The game's own application object, seated at a local table: the game
 // dialog, its view, the board display and the chat load the generated data
 // and draw one frame. The program has one application object, so every
-// iteration opens and closes it; the close is not timed. It works in a
-// folder of its own (the dialog writes its logs there) with the data
-// linked in.
-void BM_GameStartToFirstFrame(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path home = fs::current_path(ec);
-    std::string strFolder = (fs::temp_directory_path(ec) / "kivora-bench-XXXXXX").string();
-    if (mkdtemp(strFolder.data()) == nullptr) {
+// iteration opens and closes it; the close is not timed.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const clienttest::WorkFolder work("kivora-bench", KIVORA_DATA_DIR);
+    if (!work.IsEntered()) {
         state.SkipWithError("no folder of its own");
         return;
     }
-    fs::create_directory_symlink(KIVORA_DATA_DIR, fs::path(strFolder) / "Kivora", ec);
-    fs::current_path(strFolder, ec);
     std::vector<double> t;
     std::uint64_t uSeed = 1;
     for (auto _ : state) {
@@ -354,20 +326,9 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
         }
     }
     state.counters["start_ms"] = Median(t);
-    fs::current_path(home, ec);
-    fs::remove_all(strFolder, ec);
 }
 
-void RegisterStart() {
-    benchmark::RegisterBenchmark("BM_StartToFirstFrame/stand-in dialog",
-                                 BM_StartToFirstFrame<testframe::App>)
-        ->Iterations(20)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_StartToFirstFrame/game at a local table",
-                                 BM_GameStartToFirstFrame)
-        ->Iterations(20)
-        ->Unit(benchmark::kMillisecond);
-}
+BENCHMARK(BM_StartToFirstFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // --- The rules against brute force ---
 
@@ -498,7 +459,6 @@ int main(int argc, char** argv) {
     // Headless unless a video driver is chosen.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    RegisterStart();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -9,7 +9,6 @@
 // Each test runs in a folder of its own (with the game data linked in), so
 // the log files the dialog writes land there and go with it.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +32,7 @@
 #include "platform/hge/hge.h"
 #include "platform/win/debug.h"
 #include "platform/win/programclock.h"
+#include "tests/client/workfolder.h"
 #include "tests/platform/framework/testframe.h"
 
 namespace clienttest {
@@ -108,12 +109,8 @@ inline CMD_S_GAME_START GameStart(const Board& board) {
 class GameClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Home = std::filesystem::current_path();
-        std::string strFolder = (std::filesystem::temp_directory_path() / "kivora-XXXXXX").string();
-        ASSERT_NE(mkdtemp(strFolder.data()), nullptr);
-        m_Folder = strFolder;
-        std::filesystem::create_directory_symlink(m_Home / "Kivora", m_Folder / "Kivora");
-        std::filesystem::current_path(m_Folder);
+        m_pWork = std::make_unique<WorkFolder>("kivora");
+        ASSERT_TRUE(m_pWork->IsEntered());
 
         win::ProgramClock::Reset();
         win::ResetAssertions();
@@ -127,9 +124,7 @@ protected:
         Close();
         g_GameClientApp.SetGamePeer(nullptr);
         EXPECT_EQ(win::AssertionCount(), 0) << win::LastAssertion();
-        std::filesystem::current_path(m_Home);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Folder, ec);  // the link goes, not the data
+        m_pWork.reset();
     }
 
     // Seats everybody (the local player watching when bLookon), sends the
@@ -240,8 +235,7 @@ protected:
 
     CScriptedGamePeer peer;
     CGameClientDlg* pDlg = nullptr;
-    std::filesystem::path m_Home;
-    std::filesystem::path m_Folder;
+    std::unique_ptr<WorkFolder> m_pWork;
 };
 
 }  // namespace clienttest

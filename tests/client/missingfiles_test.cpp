@@ -24,14 +24,15 @@ protected:
     void SetUp() override {
         GameClientTest::SetUp();
         // The game data without Kivora/Sounds.
-        const std::filesystem::path data = m_Folder / "Kivora";
+        const std::filesystem::path data = m_pWork->Path() / "Kivora";
         std::filesystem::remove(data);
         std::filesystem::create_directory(data);
         for (const char* pszPart : {"Images", "config"})
-            std::filesystem::create_directory_symlink(m_Home / "Kivora" / pszPart, data / pszPart);
+            std::filesystem::create_directory_symlink(m_pWork->Home() / "Kivora" / pszPart,
+                                                      data / pszPart);
         // Sounds loaded by earlier tests under the same names go.
         ORXSoundPlayer::Shutdown();
-        ORXHgeFont::SetFontFile((m_Folder / "no-such-font.ttc").c_str());
+        ORXHgeFont::SetFontFile((m_pWork->Path() / "no-such-font.ttc").c_str());
     }
     void TearDown() override {
         GameClientTest::TearDown();

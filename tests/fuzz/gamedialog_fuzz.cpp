@@ -49,6 +49,7 @@
 #include "platform/hge/hge.h"
 #include "platform/win/debug.h"
 #include "platform/win/startup.h"
+#include "tests/client/workfolder.h"
 #include "tests/fuzz/fuzzscript.h"
 #include "tests/gui/nullgraphics.h"
 
@@ -75,16 +76,15 @@ private:
 
 FuzzPeer g_Peer;
 guitest::NullGraphics g_NullGraphics;
-fs::path g_WorkFolder;
+clienttest::WorkFolder* g_pWorkFolder = nullptr;
 int g_nInputsSinceOpening = 0;
 // Inputs ended since the opening, NewTable operations included.
 int g_nEndsSinceOpening = 0;
 std::FILE* g_pHistory = nullptr;
 
 void RemoveWorkFolder() {
-    std::error_code ec;
-    fs::current_path(g_WorkFolder.parent_path(), ec);
-    fs::remove_all(g_WorkFolder, ec);
+    delete g_pWorkFolder;
+    g_pWorkFolder = nullptr;
 }
 
 // At exit the application closes the table of the last input, while the
@@ -100,24 +100,15 @@ void CloseAtExit() {
 // dialog writes. Entered at the first input, not before: libFuzzer's parent
 // process of -jobs runs none and keeps its working folder for the jobs' logs.
 void EnterWorkFolder() {
-    static bool bEntered = false;
-    if (bEntered)
+    if (g_pWorkFolder != nullptr)
         return;
-    bEntered = true;
-    const bool bData = win::EnterDataFolder("Kivora");
-    if (!bData)
+    if (!win::EnterDataFolder("Kivora"))
         std::fprintf(stderr, "fuzz: no game data (Kivora/) found; the table shows none\n");
-    std::error_code ec;
-    const fs::path data = fs::current_path(ec) / "Kivora";
-    std::string strFolder = (fs::temp_directory_path(ec) / "kivora-fuzz-XXXXXX").string();
-    if (mkdtemp(strFolder.data()) == nullptr) {
+    g_pWorkFolder = new clienttest::WorkFolder("kivora-fuzz");
+    if (!g_pWorkFolder->IsEntered()) {
         std::perror("fuzz: no folder of its own");
         std::abort();
     }
-    g_WorkFolder = strFolder;
-    if (bData)
-        fs::create_directory_symlink(data, g_WorkFolder / "Kivora", ec);
-    fs::current_path(g_WorkFolder, ec);
     std::atexit(RemoveWorkFolder);
 }
 
