@@ -22,6 +22,7 @@ ON_MESSAGE(WM_START_ANIM_END, &CGameClientDlg::OnStartAnimEnd)
 ON_MESSAGE(WM_SWAP_END, &CGameClientDlg::OnSwapEnd)
 ON_MESSAGE(WM_ERASE_END, &CGameClientDlg::OnEraseEnd)
 ON_MESSAGE(WM_FALL_END, &CGameClientDlg::OnFallEnd)
+ON_MESSAGE(WM_FREEZE_END, &CGameClientDlg::OnFreezeEnd)
 END_MESSAGE_MAP()
 
 // The base keeps the placeholder's address only; the member is built after it.
@@ -51,6 +52,7 @@ CGameClientDlg::CGameClientDlg()
     m_bEraseStarted = false;
     std::memset(m_OwnThrows, 0, sizeof(m_OwnThrows));
     m_nOwnThrows = 0;
+    ClearLocalWaits();
 }
 
 CGameClientDlg::~CGameClientDlg() {}
@@ -84,7 +86,17 @@ void CGameClientDlg::ResetGameData() {
     m_bHintShown = false;
     m_bEraseStarted = false;
     m_nOwnThrows = 0;
+    ClearLocalWaits();
     m_GameClientView.ResetView();
+}
+
+void CGameClientDlg::ClearLocalWaits() {
+    m_bMeInGame = false;
+    m_bDropPending = false;
+    m_bResultAwaited = false;
+    m_bLandingAwaited = false;
+    m_bNewMapAsked = false;
+    m_bNewMapStored = false;
 }
 
 bool CGameClientDlg::QueryAllowLookon(bool bAllowLookon, DWORD, WORD) {

@@ -66,6 +66,7 @@ public:
     LRESULT OnSwapEnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnEraseEnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnFallEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFreezeEnd(WPARAM wParam, LPARAM lParam);
 
     // Clears the per-game data (bag, presence, selections, flags) and resets
     // the play view; keeps the chairs, the board copies and the masks.
@@ -107,6 +108,23 @@ public:
     // answer still holds them.
     CMD_C_USE_ITEM m_OwnThrows[BAG_SLOTS];
     int m_nOwnThrows;
+    // What keeps the local input off besides the board's own animations
+    // (EnableLocalInput). Each is cleared by the event that ends its wait,
+    // by the game's end and by ResetGameData.
+    // The local player plays the game under way: from a game start in which
+    // it takes part to the game's end or its own leaving.
+    bool m_bMeInGame;
+    // The game start's board drop is still due.
+    bool m_bDropPending;
+    // A swap or a cascade was reported and neither its erase result nor a
+    // correction has come.
+    bool m_bResultAwaited;
+    // A landing on the local player was reported and its effect has not come.
+    bool m_bLandingAwaited;
+    // SUB_C_NO_MOVE went out and its new board has not come; then, the new
+    // board is stored and not shown yet.
+    bool m_bNewMapAsked;
+    bool m_bNewMapStored;
     CMatchRules m_MatchRules;
     COldGameFrameView m_OldFrameView;
     CORXGameClientView m_GameClientView;
@@ -142,8 +160,21 @@ private:
     // After the local board's fall: await the cascade, input on, or ask for
     // a new board.
     void ContinueAfterOwnFall();
-    // A swap, erase or fall of the local board runs, or its erase result is
-    // awaited: the flow switches input on itself when it is done, and a
-    // click before that would act on a board about to be replaced.
+    // A swap, erase or fall of the local board runs, or its board drop is
+    // due.
     bool IsLocalBoardBusy() const;
+    // Something the server sends about the local board is awaited, or stored
+    // and not shown yet.
+    bool IsAwaitingServer() const;
+    // The one way the local input goes on: only while the local player plays
+    // the game (not watching, not gone), is not frozen, its board is at rest
+    // and nothing is awaited. A click before that would act on a board about
+    // to change, or send a swap the server does not expect. Where this
+    // refuses, the event that ends the wait comes back here.
+    bool MayEnableLocalInput() const;
+    void EnableLocalInput();
+    // Asks for a new board, unless one is asked for already or stored.
+    void SendNoMove();
+    // Ends every wait of the local input; the local player plays no game.
+    void ClearLocalWaits();
 };

@@ -106,6 +106,7 @@ LRESULT CGameClientDlg::OnChessClick(WPARAM wParam, LPARAM lParam) {
         Swap.ptFirst = ptFirst;
         Swap.ptSecond = ptCell;
         SendData(SUB_C_SWAP, &Swap, sizeof(Swap), kSendTag);
+        m_bResultAwaited = true;
     }
     // Shown with or without a line; one without is swapped back.
     board.m_bySwapStep = 0;
@@ -141,21 +142,28 @@ LRESULT CGameClientDlg::OnFlyFinish(WPARAM wParam, LPARAM) {
             break;
         }
     }
-    if (wTarget == CHAIR_NONE || m_byUserPresent[wTarget] != 1)
+    if (wTarget == CHAIR_NONE || m_byUserPresent[wTarget] != 1) {
+        // The landing took the input for a report that does not go out.
+        if (fly.byBagSlot == VALUE_NONE)
+            EnableLocalInput();
         return 0;
+    }
     CMD_C_USE_ITEM UseItem{};
     UseItem.byItem = fly.byItem;
     UseItem.byBagSlot = fly.byBagSlot;
     UseItem.bySrcChair = static_cast<BYTE>(m_wMeChairID & 0xFF);
     UseItem.byDstChair = static_cast<BYTE>(wTarget);
     SendData(SUB_C_USE_ITEM, &UseItem, sizeof(UseItem), kSendTag);
-    if (fly.byBagSlot != VALUE_NONE && m_nOwnThrows < BAG_SLOTS)
+    if (fly.byBagSlot == VALUE_NONE)
+        m_bLandingAwaited = true;  // the item's effect gives the input back
+    else if (m_nOwnThrows < BAG_SLOTS)
         m_OwnThrows[m_nOwnThrows++] = UseItem;
     return 0;
 }
 
 LRESULT CGameClientDlg::OnStartAnimEnd(WPARAM, LPARAM) {
-    m_GameClientView.m_ChessBroad.SetOperateEnable(true);
+    // A start board without a move may be on its way out by now.
+    EnableLocalInput();
     SetGameTimer(m_wMeChairID, TIMER_GAME_TIME, kGameSeconds);
     return 0;
 }
@@ -164,8 +172,9 @@ LRESULT CGameClientDlg::OnSwapEnd(WPARAM, LPARAM) {
     CChessBroad& board = m_GameClientView.m_ChessBroad;
     if (board.m_bySwapStep == kSwapHalfStep) {
         if (m_bLineFound) {
-            // The selection marks stay until the erase clears them.
-            m_bEraseReady = true;
+            // The selection marks stay until the erase clears them. An answer
+            // shown already is not waited for again.
+            m_bEraseReady = m_bResultAwaited || m_bEraseArrived;
             m_ptFirstSelect = kNoCell;
             m_ptSecondSelect = kNoCell;
             board.m_bySwapStep = VALUE_NONE;
@@ -190,7 +199,7 @@ LRESULT CGameClientDlg::OnSwapEnd(WPARAM, LPARAM) {
     board.m_bySwapStep = VALUE_NONE;
     board.SetFirstSelect(VALUE_NONE, VALUE_NONE);
     board.SetSecondSelect(VALUE_NONE, VALUE_NONE);
-    board.SetOperateEnable(true);
+    EnableLocalInput();
     return 0;
 }
 
@@ -221,6 +230,11 @@ LRESULT CGameClientDlg::OnFallEnd(WPARAM, LPARAM lParam) {
     return 0;
 }
 
+LRESULT CGameClientDlg::OnFreezeEnd(WPARAM, LPARAM) {
+    EnableLocalInput();
+    return 0;
+}
+
 bool CGameClientDlg::OnEventUpdate() {
     if (!m_bEraseReady)
         return true;
@@ -237,6 +251,11 @@ bool CGameClientDlg::OnEventUpdate() {
             view.ShowMessageTip(kSlowNetTipFrames, kTipSlowNet);
         return true;
     }
+
+    // Shown on a board at rest only: not before the swap's half step, nor
+    // over an erase or a fall (an answer can come that early).
+    if (IsLocalBoardBusy())
+        return true;
 
     // Whatever tip was showing goes.
     view.ShowMessageTip(0, kTipSlowNet);
@@ -280,6 +299,7 @@ bool CGameClientDlg::OnEventUpdate() {
 void CGameClientDlg::ApplyStoredResult() {
     CORXGameClientView& view = m_GameClientView;
     CChessBroad& board = view.m_ChessBroad;
+    m_bNewMapStored = false;
     std::memcpy(view.m_byBag, m_byBag, sizeof(view.m_byBag));
     // Items thrown since the server sent this bag stay out of it: those it
     // has not answered yet, then those not even reported.
@@ -313,28 +333,53 @@ void CGameClientDlg::ApplyStoredResult() {
         CMD_C_FALL_ERASE FallErase{};
         FallErase.byChairID = static_cast<BYTE>(m_wMeChairID & 0xFF);
         SendData(SUB_C_FALL_ERASE, &FallErase, sizeof(FallErase), kSendTag);
+        m_bResultAwaited = true;
     }
 }
 
 void CGameClientDlg::ContinueAfterOwnFall() {
     if (m_bLineFound) {
-        // The cascade's erase result is awaited.
-        m_bEraseReady = true;
+        // The cascade's erase result is awaited, unless it is here already.
+        m_bEraseReady = m_bResultAwaited || m_bEraseArrived;
         return;
     }
     CChessBroad& board = m_GameClientView.m_ChessBroad;
     CPoint ptStart(0, 0);
     CPoint ptPartner(0, 0);
     if (m_MatchRules.SearchHint(board.m_byChess[MY_VIEW_CHAIR], ptStart, ptPartner))
-        board.SetOperateEnable(true);
+        EnableLocalInput();
     else
-        SendData(SUB_C_NO_MOVE, nullptr, 0, kSendTag);  // input stays off until the new board
+        SendNoMove();  // input stays off until the new board
+}
+
+void CGameClientDlg::SendNoMove() {
+    if (m_bNewMapAsked || m_bNewMapStored)
+        return;
+    SendData(SUB_C_NO_MOVE, nullptr, 0, kSendTag);
+    m_bNewMapAsked = true;
 }
 
 bool CGameClientDlg::IsLocalBoardBusy() const {
     const CChessBroad& board = m_GameClientView.m_ChessBroad;
     return board.m_bySwapStep != VALUE_NONE || board.m_byEraseStep != VALUE_NONE ||
-           board.m_byFallStep[MY_VIEW_CHAIR] != VALUE_NONE || m_bEraseReady || m_bEraseArrived;
+           board.m_byFallStep[MY_VIEW_CHAIR] != VALUE_NONE || m_bDropPending;
+}
+
+bool CGameClientDlg::IsAwaitingServer() const {
+    return m_bEraseReady || m_bEraseArrived || m_bResultAwaited || m_bLandingAwaited ||
+           m_bNewMapAsked || m_bNewMapStored;
+}
+
+bool CGameClientDlg::MayEnableLocalInput() const {
+    const bool bTakesPart = m_wMeChairID < GAME_PLAYERS && m_byUserPresent[m_wMeChairID] == 1;
+    return m_bMeInGame && bTakesPart && !IsLookonMode() &&
+           m_GameClientView.m_byFrozen[MY_VIEW_CHAIR] == 0 && !IsLocalBoardBusy() &&
+           !IsAwaitingServer();
+}
+
+void CGameClientDlg::EnableLocalInput() {
+    if (MayEnableLocalInput())
+        m_GameClientView.m_ChessBroad.SetOperateEnable(true);
 }
 
 void CGameClientDlg::PlayFlightAnimation(BYTE byItem) {

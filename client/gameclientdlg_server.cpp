@@ -54,6 +54,7 @@ bool CGameClientDlg::OnSubGameStart(const void* pData, WORD wDataSize) {
     CChessBroad& board = view.m_ChessBroad;
 
     view.SetWaitStart(false);
+    m_bMeInGame = false;
     std::memset(m_byUserPresent, 0, sizeof(m_byUserPresent));
     std::memcpy(m_byChess, GameStart.byChess, sizeof(m_byChess));
     m_wMeChairID = GetMeChairID();
@@ -93,10 +94,12 @@ bool CGameClientDlg::OnSubGameStart(const void* pData, WORD wDataSize) {
         CPoint ptStart(0, 0);
         CPoint ptPartner(0, 0);
         if (!m_MatchRules.SearchHint(m_byChess, ptStart, ptPartner))
-            SendData(SUB_C_NO_MOVE, nullptr, 0, kSendTag);
+            SendNoMove();
     }
     SetGameTimer(m_wMeChairID, TIMER_BOARD_DROP, 1);
+    m_bDropPending = true;
     view.m_bStartAnim = true;
+    m_bMeInGame = true;
     return true;
 }
 
@@ -107,8 +110,10 @@ bool CGameClientDlg::OnSubUserOut(const void* pData, WORD wDataSize) {
     BYTE byView = 0;
     if (!GetViewChair(UserOut.wChairID, byView))
         return false;  // no game has placed the chairs yet
-    if (UserOut.wChairID == m_wMeChairID)
+    if (UserOut.wChairID == m_wMeChairID) {
+        m_bMeInGame = false;
         m_GameClientView.m_ChessBroad.SetOperateEnable(false);
+    }
     m_GameClientView.SetUserPresent(byView, false);
     return true;
 }
@@ -140,6 +145,7 @@ bool CGameClientDlg::OnSubGameEnd(const void* pData, WORD wDataSize) {
     m_bEraseArrived = false;
     m_bEraseStarted = false;
     m_nOwnThrows = 0;
+    ClearLocalWaits();
 
     KillGameTimer(TIMER_GAME_TIME);
     SetGameTimer(GetMeChairID(), TIMER_READY, kReadySeconds);
@@ -177,11 +183,13 @@ bool CGameClientDlg::OnSubNewMap(const void* pData, WORD wDataSize) {
     if (!bMine && !GetViewChair(NewMap.wChairID, byView))
         return false;
 
-    std::memset(m_byClientErase, 1, sizeof(m_byClientErase));
     if (bMine) {
         // Shown by the next update tick: the whole board erased and refilled.
+        std::memset(m_byClientErase, 1, sizeof(m_byClientErase));
         m_bEraseArrived = true;
         m_bEraseReady = true;
+        m_bNewMapAsked = false;
+        m_bNewMapStored = true;
         std::memcpy(m_byChess, NewMap.byChess, sizeof(m_byChess));
         std::memcpy(m_byItems, NewMap.byItems, sizeof(m_byItems));
         std::memcpy(m_byServerErase, m_byClientErase, sizeof(m_byServerErase));
@@ -189,12 +197,14 @@ bool CGameClientDlg::OnSubNewMap(const void* pData, WORD wDataSize) {
         m_GameClientView.ShowMessageTip(90, 0);
         return true;
     }
+    // Another player's whole board drops in; the local erase being compared
+    // keeps its own mask.
+    BYTE byWhole[BOARD_CELLS];
+    std::memset(byWhole, 1, sizeof(byWhole));
     CChessBroad& board = m_GameClientView.m_ChessBroad;
-    // A busy local board gets its input back from the flow.
-    if (!IsLocalBoardBusy())
-        board.SetOperateEnable(true);
+    EnableLocalInput();
     board.SetBoard(byView, NewMap.byChess);
-    board.StartFall(byView, m_byClientErase);
+    board.StartFall(byView, byWhole);
     return true;
 }
 
@@ -207,6 +217,8 @@ bool CGameClientDlg::OnSubErrorErased(const void* pData, WORD wDataSize) {
     // The client's own state before the correction goes into the dump.
     WriteErrorErasedLog(ErrorErased);
     UnpackBoard(ErrorErased.byPacked, m_byChess, m_byItems);
+    // The answer to the swap or cascade sent.
+    m_bResultAwaited = false;
     std::memset(m_byServerErase, 1, sizeof(m_byServerErase));
     std::memset(m_byClientErase, 1, sizeof(m_byClientErase));
     m_bEraseReady = true;
@@ -223,6 +235,7 @@ bool CGameClientDlg::OnSubEraseResult(const void* pData, WORD wDataSize) {
     if (EraseResult.byChairID == wMeChair) {
         // Stored only; the flow shows it when the local board is ready.
         m_bEraseArrived = true;
+        m_bResultAwaited = false;
         m_lMeProgress = EraseResult.lProgress;
         std::memcpy(m_byBag, EraseResult.byBag, sizeof(m_byBag));
         UnpackBoard(EraseResult.byPacked, m_byChess, m_byItems);
@@ -289,6 +302,8 @@ bool CGameClientDlg::OnSubItemEffect(const void* pData, WORD wDataSize) {
         return false;
     CORXGameClientView& view = m_GameClientView;
     view.m_lProgress[byView] = ItemEffect.lProgress;
+    if (byView == MY_VIEW_CHAIR)
+        m_bLandingAwaited = false;  // the landing reported has taken effect
 
     switch (ItemEffect.byItem) {
         case ITEM_FREEZE:
@@ -309,9 +324,8 @@ bool CGameClientDlg::OnSubItemEffect(const void* pData, WORD wDataSize) {
             }
             return true;
         default:
-            // On any chair; a busy local board gets its input back from the flow.
-            if (!IsLocalBoardBusy())
-                view.m_ChessBroad.SetOperateEnable(true);
+            // On any chair.
+            EnableLocalInput();
             return true;
     }
 }
@@ -340,10 +354,10 @@ void CGameClientDlg::ShowItemHint() {
             if (byKind < ANIMAL_KINDS && board.m_pAniKindFrame[byKind] != nullptr)
                 board.m_pAniKindFrame[byKind]->Play();
         }
+        EnableLocalInput();
     } else {
-        SendData(SUB_C_NO_MOVE, nullptr, 0, kSendTag);
+        SendNoMove();  // its new board gives the input back
     }
-    board.SetOperateEnable(true);
 }
 
 bool CGameClientDlg::OnSceneMessage(BYTE cbGameStatus, bool, const void* pData, WORD wDataSize) {
@@ -414,6 +428,7 @@ bool CGameClientDlg::OnGameTimer(WORD wChairID, UINT nSecondsLeft, UINT nTimerID
             return true;
         case TIMER_BOARD_DROP:
             KillGameTimer(TIMER_BOARD_DROP);
+            m_bDropPending = false;
             for (BYTE v = 0; v < GAME_PLAYERS; ++v) {
                 if (m_GameClientView.m_ChessBroad.IsBoardPresent(v) == 0)
                     continue;

@@ -284,12 +284,13 @@ void CORXGameClientView::OnTimer(UINT nTimerID) {
         return;
     const UINT nViewChair = nTimerID - TIMER_FREEZE;
     // A timer left from the last game finds its freeze already reset and
-    // must not switch input on in the middle of the next one.
+    // has nothing to report in the middle of the next one.
     const bool bWasFrozen = m_byFrozen[nViewChair] != 0;
     m_byFrozen[nViewChair] = 0;
-    if (nViewChair == MY_VIEW_CHAIR && bWasFrozen)
-        m_ChessBroad.SetOperateEnable(true);
     KillTimer(nTimerID);
+    // Whether input comes back depends on what else the dialog awaits.
+    if (nViewChair == MY_VIEW_CHAIR && bWasFrozen)
+        SendToMainWnd(WM_FREEZE_END, 0, 0);
 }
 
 // --- Animation sink ---

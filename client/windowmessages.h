@@ -20,8 +20,11 @@ constexpr UINT WM_SWAP_END = WM_USER + 104;
 constexpr UINT WM_ERASE_END = WM_USER + 105;
 // A board's fall ended. lParam the view chair.
 constexpr UINT WM_FALL_END = WM_USER + 106;
+// The local player's freeze is over; the dialog decides whether input comes
+// back. wParam 0, lParam 0.
+constexpr UINT WM_FREEZE_END = WM_USER + 107;
 
-static_assert(WM_START_GAME == 0x464 && WM_FALL_END == 0x46A);
+static_assert(WM_START_GAME == 0x464 && WM_FALL_END == 0x46A && WM_FREEZE_END == 0x46B);
 
 // Sends to the main window; the dialog's handler has run when this returns.
 // Without a main window nothing is sent.

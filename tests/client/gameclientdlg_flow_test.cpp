@@ -464,9 +464,7 @@ TEST_F(PlayFlowTest, TheEndOfAnotherBoardsFallChangesNothing) {
 TEST_F(PlayFlowTest, OtherPlayersItemsAndNewBoardsLeaveTheInputOffWhileTheLocalBoardIsBusy) {
     Playing();
     // What switches the local input on from outside the flow: a progress
-    // item on anyone, and another player's new board (which also marks the
-    // whole local board in the client's mask, so it comes once the masks
-    // have been compared).
+    // item on anyone, and another player's new board.
     const auto Nudge = [&](const char* pszWhen, bool bNewMap = false) {
         SCOPED_TRACE(pszWhen);
         Post(SUB_S_ITEM_EFFECT, ItemEffect(kLeft, ITEM_SUB2));
@@ -496,6 +494,210 @@ TEST_F(PlayFlowTest, OtherPlayersItemsAndNewBoardsLeaveTheInputOffWhileTheLocalB
     // At rest they switch it on, as before.
     Broad().SetOperateEnable(false);
     Post(SUB_S_ITEM_EFFECT, ItemEffect(kLeft, ITEM_SUB2));
+    EXPECT_TRUE(Broad().IsOperateEnable());
+}
+
+// Every way the local input would come on, met in a state that must keep
+// it off, and the event that ends that wait and gives it back. The scripted
+// table fails the test for any message the client sends that is not listed
+// (a swap on a board that should be shut, a second request for a new board).
+TEST_F(PlayFlowTest, InputComesOnOnlyWhenNothingIsAwaitedAndComesBackWhenTheWaitEnds) {
+    const auto TheirNewMap = [&] {
+        CMD_S_NEW_MAP theirs = NewMap(NoMoveBoard());
+        theirs.wChairID = kRight;
+        Post(SUB_S_NEW_MAP, theirs);
+    };
+    const auto ProgressItem = [&] { Post(SUB_S_ITEM_EFFECT, ItemEffect(kLeft, ITEM_SUB2)); };
+    const auto Hint = [&] { Post(SUB_S_ITEM_EFFECT, ItemEffect(kMe, ITEM_HINT)); };
+    // A freeze on the local player that no landing of its own asked for.
+    const auto Freeze = [&] { Post(SUB_S_ITEM_EFFECT, ItemEffect(kMe, ITEM_FREEZE)); };
+    const auto FreezeRunsOut = [&] {
+        ASSERT_TRUE(RunUntil([&] { return View().m_byFrozen[kMeView] == 0; }, 400));
+    };
+    const auto Result = [&] { Post(SUB_S_ERASE_RESULT, MyResult(kLineCells, MovableBoard(12))); };
+    const auto Nothing = [] {};
+    // The swap's result leaves a board without a move: a new one is asked for.
+    const auto AskForNewBoard = [&] {
+        Playing();
+        SwapWithLine();
+        peer.Expect(SUB_C_NO_MOVE, std::vector<BYTE>{});
+        Post(SUB_S_ERASE_RESULT, MyResult(kLineCells, NoMoveBoard()));
+        ASSERT_TRUE(RunUntil([&] { return Erasing(); }, 7));
+        ASSERT_TRUE(RunUntil([&] { return !Erasing() && !Falling(); }, 80));
+        ASSERT_TRUE(pDlg->m_bNewMapAsked);
+    };
+    const auto NewBoardComes = [&] { Post(SUB_S_NEW_MAP, NewMap(MovableBoard(13))); };
+    const auto LineSwapStarted = [&] {
+        Playing();
+        peer.ExpectRecord(SUB_C_SWAP, SwapRecord(kLineA, kLineB));
+        Click(kLineA);
+        Click(kLineB);
+    };
+    const auto Erasing_ = [&] {
+        Playing();
+        SwapWithLine();
+        Result();
+        ASSERT_TRUE(RunUntil([&] { return Erasing(); }, 7));
+    };
+    const auto Falling_ = [&] {
+        Erasing_();
+        ASSERT_TRUE(RunUntil([&] { return Falling(); }, 60));
+    };
+    // Another player's bomb lands on the local player and is reported; its
+    // erase and effect come later.
+    const auto BombLanded = [&] {
+        Playing();
+        peer.ExpectRecord(SUB_C_USE_ITEM, UseItemRecord(ITEM_BOMB, N, kMe));
+        Post(SUB_S_USE_ITEM,
+             CMD_S_USE_ITEM{ITEM_BOMB, static_cast<BYTE>(kLeft), static_cast<BYTE>(kMe)});
+        ASSERT_TRUE(RunUntil([&] { return View().m_FlyArray.IsEmpty(); }, 60));
+        ASSERT_TRUE(pDlg->m_bLandingAwaited);
+    };
+    const auto BombTakesEffect = [&] {
+        Post(SUB_S_ERASE_RESULT, MyResult({18, 25, 26, 27, 34}, MovableBoard(14)));
+        Post(SUB_S_ITEM_EFFECT, ItemEffect(kMe, ITEM_BOMB));
+    };
+    // The table finds the swap wrong and answers with its board at once,
+    // before the swap has been shown to its half step.
+    const auto CorrectedAtOnce = [&] {
+        Playing();
+        CMD_S_ERROR_ERASED correction{};
+        correction.byChairID = static_cast<BYTE>(kMe);
+        const Board board = MovableBoard(15);
+        for (int i = 0; i < BOARD_CELLS; ++i)
+            correction.byPacked[i] = static_cast<BYTE>(PACKED_NO_ITEM << 4 | board[i]);
+        peer.ExpectRecord(SUB_C_SWAP, SwapRecord(kLineA, kLineB), [=](CGameChannel& channel) {
+            channel.PostGameMessage(SUB_S_ERROR_ERASED, correction);
+        });
+        Click(kLineA);
+        Click(kLineB);
+        Deliver();
+        ASSERT_TRUE(pDlg->m_bEraseArrived);
+        ASSERT_NE(Broad().m_bySwapStep, N);
+    };
+    // A start board without a move: the new board is asked for at the start,
+    // and the start animation and the boards' drop-in end while it comes.
+    const auto MovelessStart = [&] {
+        Reopen();
+        peer.Expect(SUB_C_NO_MOVE, std::vector<BYTE>{});
+        StartGame(NoMoveBoard());
+    };
+    const auto StartAndDropInEnd = [&] {
+        ASSERT_TRUE(RunUntil([&] { return !View().m_bStartAnim && !Falling(); }));
+    };
+    const auto SwapBackWhileFrozen = [&] {
+        Playing();
+        Click(5, 3);
+        Click(6, 3);  // no line: nothing is sent
+        Freeze();
+        ASSERT_TRUE(RunUntil([&] { return Broad().m_bySwapStep == N; }, 20));
+    };
+    const auto FallEndsWhileFrozen = [&] {
+        Falling_();
+        Freeze();
+        ASSERT_TRUE(RunUntil([&] { return !Falling(); }, 20));
+    };
+
+    struct Row {
+        const char* pszName;
+        std::function<void()> enter;   // into the state that keeps input off
+        std::function<void()> source;  // what would switch it on
+        std::function<void()> end;     // what ends the wait
+    };
+    const std::vector<Row> rows = {
+        {"another's new board while swapping", LineSwapStarted, TheirNewMap, Result},
+        {"a progress item while the result is awaited",
+         [&] {
+             Playing();
+             SwapWithLine();
+         },
+         ProgressItem, Result},
+        {"another's new board while erasing", Erasing_, TheirNewMap, Nothing},
+        {"a progress item while falling", Falling_, ProgressItem, Nothing},
+        {"a progress item while a bomb's landing awaits its effect", BombLanded,
+         [&] {
+             ProgressItem();
+             // The swap the player tries goes nowhere.
+             Click(kLineA);
+             Click(kLineB);
+         },
+         BombTakesEffect},
+        {"another's new board while a new board is asked for", AskForNewBoard, TheirNewMap,
+         NewBoardComes},
+        {"a hint while a new board is asked for", AskForNewBoard, Hint, NewBoardComes},
+        {"a freeze's end while a new board is asked for", AskForNewBoard,
+         [&] {
+             Freeze();
+             FreezeRunsOut();
+         },
+         NewBoardComes},
+        {"a progress item while a correction answered at once waits for the half step",
+         CorrectedAtOnce,
+         [&] {
+             ProgressItem();
+             ASSERT_TRUE(RunUntil([&] { return Broad().m_bySwapStep == N; }, 10));
+             EXPECT_FALSE(Erasing());
+         },
+         Nothing},
+        {"the start animation's and the drop-in's end on a start board without a move",
+         MovelessStart, StartAndDropInEnd, NewBoardComes},
+        {"the swap back while frozen", SwapBackWhileFrozen, Nothing, FreezeRunsOut},
+        {"the end of the own fall while frozen", FallEndsWhileFrozen, Nothing, FreezeRunsOut},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        row.enter();
+        row.source();
+        EXPECT_FALSE(Broad().IsOperateEnable());
+        row.end();
+        EXPECT_TRUE(RunUntil([&] { return Broad().IsOperateEnable(); }, 200));
+        // Nothing is left waiting, so no slow-network tip comes up later.
+        for (int i = 0; i < 60; ++i)
+            Turn();
+        EXPECT_FALSE(pDlg->m_bEraseReady || pDlg->m_bEraseArrived);
+        EXPECT_TRUE(Broad().IsOperateEnable());
+        EXPECT_FALSE(View().m_nTipIndex == 3 && View().m_byTipCounter < 253);
+        Deliver();
+        EXPECT_EQ(peer.GetPendingExpectations(), 0u);
+    }
+}
+
+TEST_F(PlayFlowTest, InputStaysOffForAWatcherAndForALocalPlayerWhoLeft) {
+    // A watcher's table goes through the start, with nothing to play.
+    Reopen(/*bLookon=*/true);
+    StartGame(OneMoveBoard());
+    EXPECT_FALSE(RunUntil([&] { return Broad().IsOperateEnable(); }));
+
+    Playing();
+    Post(SUB_S_USER_OUT, CMD_S_USER_OUT{kMe});
+    for (const auto& Nudge : std::vector<std::function<void()>>{
+             [&] { Post(SUB_S_ITEM_EFFECT, ItemEffect(kLeft, ITEM_SUB2)); },
+             [&] {
+                 CMD_S_NEW_MAP theirs = NewMap(NoMoveBoard());
+                 theirs.wChairID = kRight;
+                 Post(SUB_S_NEW_MAP, theirs);
+             }}) {
+        Nudge();
+        EXPECT_FALSE(RunUntil([&] { return Broad().IsOperateEnable(); }, 30));
+    }
+}
+
+// Another player's board dropping in does not touch the local erase being
+// compared: the three cells matched are erased, nothing is dumped.
+TEST_F(PlayFlowTest, AnotherPlayersNewBoardLeavesTheLocalEraseAlone) {
+    Playing();
+    SwapWithLine();
+    CMD_S_NEW_MAP theirs = NewMap(NoMoveBoard());
+    theirs.wChairID = kLeft;
+    Post(SUB_S_NEW_MAP, theirs);
+    Post(SUB_S_ERASE_RESULT, MyResult(kLineCells, MovableBoard(16)));
+    ASSERT_TRUE(RunUntil([&] { return Erasing(); }, 7));
+    EXPECT_EQ(Bytes(Broad().m_byEraseMask, BOARD_CELLS), MaskOf(kLineCells));
+    EXPECT_FALSE(View().m_nTipIndex == 0 && View().m_byTipCounter < 253);
+    EXPECT_EQ(LogLines(), std::vector<std::string>{});
+    ASSERT_TRUE(RunUntil([&] { return !Erasing(); }, 60));
+    EXPECT_EQ(Broad().m_byFallRows[kMeView], 1);
+    ASSERT_TRUE(RunUntil([&] { return !Falling(); }, 20));
     EXPECT_TRUE(Broad().IsOperateEnable());
 }
 

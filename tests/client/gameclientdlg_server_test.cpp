@@ -326,6 +326,30 @@ TEST_F(GameClientTest, AGameEndRanksThePlayersOnTheScorePanelWithTheRightSound) 
 TEST_F(GameClientTest, ANewMapForTheLocalPlayerIsStoredAndAnotherPlayersDropsInAtOnce) {
     Open();
     StartGame();
+    Broad().m_byFallStep[kMeView] = N;  // the local board at rest, its drop-in over
+    // Another player's board drops in whole, at once. The local board's
+    // mask of an erase being compared stays as it is.
+    std::vector<BYTE> clientMask(BOARD_CELLS, 0);
+    clientMask[5] = clientMask[6] = clientMask[7] = 1;
+    std::memcpy(pDlg->m_byClientErase, clientMask.data(), BOARD_CELLS);
+    const std::vector<BYTE> dialogBoard = Bytes(pDlg->m_byChess, BOARD_CELLS);
+    CMD_S_NEW_MAP theirs{};
+    theirs.wChairID = kLeft;
+    std::memcpy(theirs.byChess, NoMoveBoard().data(), BOARD_CELLS);
+    std::memset(theirs.byItems, VALUE_NONE, BOARD_CELLS);
+    Post(SUB_S_NEW_MAP, theirs);
+    EXPECT_EQ(Bytes(Broad().m_byChess[kLeftView], BOARD_CELLS),
+              Bytes(NoMoveBoard().data(), BOARD_CELLS));
+    EXPECT_EQ(Broad().m_byFallRows[kLeftView], 8);
+    EXPECT_EQ(Bytes(Broad().m_byFallDist[kLeftView], BOARD_CELLS),
+              std::vector<BYTE>(BOARD_CELLS, 8));
+    EXPECT_EQ(Bytes(pDlg->m_byClientErase, BOARD_CELLS), clientMask);
+    EXPECT_EQ(Bytes(pDlg->m_byChess, BOARD_CELLS), dialogBoard);
+    EXPECT_FALSE(pDlg->m_bEraseArrived || pDlg->m_bEraseReady);
+    // Input of the local board comes on, though the board was another's.
+    EXPECT_TRUE(Broad().IsOperateEnable());
+
+    Broad().SetOperateEnable(false);
     const Board fresh = RandomBoard(3);
     CMD_S_NEW_MAP mine{};
     mine.wChairID = kMe;
@@ -345,24 +369,6 @@ TEST_F(GameClientTest, ANewMapForTheLocalPlayerIsStoredAndAnotherPlayersDropsInA
     EXPECT_EQ(View().m_nTipIndex, 0);
     EXPECT_EQ(Bytes(Broad().m_byChess[kMeView], BOARD_CELLS), shown);  // not shown yet
     EXPECT_FALSE(Broad().IsOperateEnable());
-
-    // The local board at rest, its drop-in over and nothing awaited.
-    pDlg->m_bEraseArrived = pDlg->m_bEraseReady = false;
-    Broad().m_byFallStep[kMeView] = N;
-    std::memset(pDlg->m_byClientErase, 0, BOARD_CELLS);
-    const std::vector<BYTE> dialogBoard = Bytes(pDlg->m_byChess, BOARD_CELLS);
-    CMD_S_NEW_MAP theirs = mine;
-    theirs.wChairID = kLeft;
-    std::memcpy(theirs.byChess, NoMoveBoard().data(), BOARD_CELLS);
-    Post(SUB_S_NEW_MAP, theirs);
-    // Input of the local board comes on, though the board was another's.
-    EXPECT_TRUE(Broad().IsOperateEnable());
-    EXPECT_EQ(Bytes(Broad().m_byChess[kLeftView], BOARD_CELLS),
-              Bytes(NoMoveBoard().data(), BOARD_CELLS));
-    EXPECT_EQ(Broad().m_byFallRows[kLeftView], 8);
-    EXPECT_EQ(Bytes(pDlg->m_byClientErase, BOARD_CELLS), Ones());
-    EXPECT_EQ(Bytes(pDlg->m_byChess, BOARD_CELLS), dialogBoard);
-    EXPECT_FALSE(pDlg->m_bEraseArrived || pDlg->m_bEraseReady);
 }
 
 TEST_F(GameClientTest, AnEraseCorrectionReplacesTheLocalBoardAndAnotherChairsIsIgnored) {
@@ -508,6 +514,7 @@ TEST_F(GameClientTest, AHintOnTheLocalBoardSelectsAPairFromARandomRowThenColumn)
     Open();
     const Board board = RandomBoard(21);
     StartGame(board);
+    Broad().m_byFallStep[kMeView] = N;  // the drop-in over
     // What the search finds from the random start, the row drawn first.
     const unsigned uSeed = 1234;
     std::srand(uSeed);
@@ -536,17 +543,32 @@ TEST_F(GameClientTest, AHintOnTheLocalBoardSelectsAPairFromARandomRowThenColumn)
         EXPECT_EQ(Broad().m_pAniKindFrame[k]->IsPlaying(), k == byKindA || k == byKindB) << k;
 }
 
-TEST_F(GameClientTest, AHintOnALocalBoardWithoutAMoveAsksForANewBoardAndStillEnablesInput) {
-    Open();
-    peer.Expect(SUB_C_NO_MOVE, std::vector<BYTE>{});  // from the game start
-    StartGame(NoMoveBoard());
-    peer.Expect(SUB_C_NO_MOVE, std::vector<BYTE>{});  // from the hint
-    Post(SUB_S_ITEM_EFFECT, ItemEffect(kMe, ITEM_HINT));
-    EXPECT_FALSE(pDlg->m_bHintShown);
-    EXPECT_EQ(pDlg->m_ptFirstSelect, CPoint(N, N));
-    EXPECT_TRUE(Broad().IsOperateEnable());
-    for (int k = 0; k < ANIMAL_KINDS; ++k)
-        EXPECT_FALSE(Broad().m_pAniKindFrame[k]->IsPlaying());
+// The new board asked for gives the input back; a second request waits for
+// the first one's board.
+TEST_F(GameClientTest, AHintOnALocalBoardWithoutAMoveAsksForANewBoardOnceAndLeavesInputOff) {
+    for (bool bAskedAtStart : {false, true}) {
+        SCOPED_TRACE(bAskedAtStart ? "a start board without a move" : "a board without a move");
+        if (pDlg != nullptr)
+            Reopen();
+        else
+            Open();
+        peer.Expect(SUB_C_NO_MOVE, std::vector<BYTE>{});
+        if (bAskedAtStart) {
+            StartGame(NoMoveBoard());
+        } else {
+            StartGame(OneMoveBoard());
+            Broad().SetBoard(kMeView, NoMoveBoard().data());
+        }
+        Broad().m_byFallStep[kMeView] = N;
+        Post(SUB_S_ITEM_EFFECT, ItemEffect(kMe, ITEM_HINT));
+        Deliver();
+        EXPECT_EQ(peer.GetReceived().size(), 1u);
+        EXPECT_FALSE(pDlg->m_bHintShown);
+        EXPECT_EQ(pDlg->m_ptFirstSelect, CPoint(N, N));
+        EXPECT_FALSE(Broad().IsOperateEnable());
+        for (int k = 0; k < ANIMAL_KINDS; ++k)
+            EXPECT_FALSE(Broad().m_pAniKindFrame[k]->IsPlaying());
+    }
 }
 
 TEST_F(GameClientTest, AHintAfterAPlayingSceneTakesTheKindsFromTheBoardDisplay) {

@@ -26,6 +26,7 @@ ON_MESSAGE(WM_START_ANIM_END, &MainWndRecorder::OnStartAnimEnd)
 ON_MESSAGE(WM_SWAP_END, &MainWndRecorder::OnSwapEnd)
 ON_MESSAGE(WM_ERASE_END, &MainWndRecorder::OnEraseEnd)
 ON_MESSAGE(WM_FALL_END, &MainWndRecorder::OnFallEnd)
+ON_MESSAGE(WM_FREEZE_END, &MainWndRecorder::OnFreezeEnd)
 // Recorded instead of closing, so a test can go on.
 ON_MESSAGE(WM_CLOSE, &MainWndRecorder::OnCloseMessage)
 END_MESSAGE_MAP()

@@ -57,6 +57,7 @@ private:
     LRESULT OnSwapEnd(WPARAM w, LPARAM l) { return Record(WM_SWAP_END, w, l); }
     LRESULT OnEraseEnd(WPARAM w, LPARAM l) { return Record(WM_ERASE_END, w, l); }
     LRESULT OnFallEnd(WPARAM w, LPARAM l) { return Record(WM_FALL_END, w, l); }
+    LRESULT OnFreezeEnd(WPARAM w, LPARAM l) { return Record(WM_FREEZE_END, w, l); }
     LRESULT OnCloseMessage(WPARAM w, LPARAM l) { return Record(WM_CLOSE, w, l); }
     LRESULT Record(UINT message, WPARAM wParam, LPARAM lParam);
 

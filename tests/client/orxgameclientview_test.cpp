@@ -453,52 +453,56 @@ TEST_F(ClientViewTest, PolledKeysOf32OrMoreReachKeyDownThenKeyUp) {
 
 // --- Freezes ---
 
+// The view reports the end of the local player's freeze; whether input
+// comes back is the dialog's to decide.
 TEST_F(ClientViewTest, AFreezeTimerEndsItsFreezeOnce) {
     view.m_byFrozen[MY_VIEW_CHAIR] = 1;
     view.SetTimer(TIMER_FREEZE + MY_VIEW_CHAIR, FREEZE_MILLISECONDS);
     win::ProgramClock::Advance(4999);
     ORXHgeWindow::FireDueTimers();
     EXPECT_EQ(view.m_byFrozen[MY_VIEW_CHAIR], 1);
-    EXPECT_FALSE(view.m_ChessBroad.IsOperateEnable());
+    EXPECT_TRUE(wnd.seen.empty());
     win::ProgramClock::Advance(1);
     ORXHgeWindow::FireDueTimers();
     EXPECT_EQ(view.m_byFrozen[MY_VIEW_CHAIR], 0);
-    EXPECT_TRUE(view.m_ChessBroad.IsOperateEnable());
+    EXPECT_EQ(wnd.seen, (std::vector<SentMessage>{{WM_FREEZE_END, 0, 0}}));
     EXPECT_FALSE(view.HasTimer(TIMER_FREEZE + MY_VIEW_CHAIR));
+    EXPECT_FALSE(view.m_ChessBroad.IsOperateEnable());
 
-    view.m_ChessBroad.SetOperateEnable(false);
     win::ProgramClock::Advance(10000);
     ORXHgeWindow::FireDueTimers();
-    EXPECT_FALSE(view.m_ChessBroad.IsOperateEnable());
+    EXPECT_EQ(wnd.seen.size(), 1u);
 }
 
 TEST_F(ClientViewTest, FreezeTimerIds) {
     struct Case {
         UINT id;
         std::vector<BYTE> frozenAfter;
-        bool inputAfter;
+        bool bReported;
     };
     const Case cases[] = {
-        {121, {0, 1, 1, 1}, false},  // another player's freeze: input untouched
+        {121, {0, 1, 1, 1}, false},  // another player's freeze: nothing to report
         {124, {1, 1, 1, 0}, false}, {123, {1, 1, 0, 1}, true},           {120, {1, 1, 1, 1}, false},
         {125, {1, 1, 1, 1}, false}, {TIMER_UPDATE, {1, 1, 1, 1}, false},
     };
     for (const Case& c : cases) {
         std::memset(view.m_byFrozen, 1, sizeof(view.m_byFrozen));
-        view.m_ChessBroad.SetOperateEnable(false);
+        wnd.Clear();
         view.OnTimer(c.id);
         EXPECT_EQ(std::vector<BYTE>(view.m_byFrozen, view.m_byFrozen + 4), c.frozenAfter) << c.id;
-        EXPECT_EQ(view.m_ChessBroad.IsOperateEnable(), c.inputAfter) << c.id;
+        EXPECT_EQ(wnd.Of(WM_FREEZE_END).size(), c.bReported ? 1u : 0u) << c.id;
+        EXPECT_FALSE(view.m_ChessBroad.IsOperateEnable()) << c.id;
     }
 }
 
-TEST_F(ClientViewTest, AFreezeLeftFromTheLastGameDoesNotSwitchInputOn) {
+TEST_F(ClientViewTest, AFreezeLeftFromTheLastGameReportsNothing) {
     view.m_byFrozen[MY_VIEW_CHAIR] = 1;
     view.SetTimer(TIMER_FREEZE + MY_VIEW_CHAIR, FREEZE_MILLISECONDS);
     win::ProgramClock::Advance(2000);
     view.ResetView();  // the game ends; the next one starts with input off
     win::ProgramClock::Advance(3000);
     ORXHgeWindow::FireDueTimers();
+    EXPECT_TRUE(wnd.Of(WM_FREEZE_END).empty());
     EXPECT_FALSE(view.m_ChessBroad.IsOperateEnable());
     EXPECT_FALSE(view.HasTimer(TIMER_FREEZE + MY_VIEW_CHAIR));
 }
