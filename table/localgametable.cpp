@@ -57,6 +57,12 @@ void CLocalGameTable::PostUser(const CTableSeat& seat) {
         m_pChannel->PostUserEnter(seat.GetUser());
 }
 
+void CLocalGameTable::SetDealsWithoutMove(bool bOn) {
+    m_bDealsWithoutMove = bOn;
+    for (CTableSeat& seat : m_Seats)
+        seat.SetDealsWithoutMove(bOn);
+}
+
 int CLocalGameTable::GetAwaitedLandings() const {
     return static_cast<int>(
         std::count_if(m_Flights.begin(), m_Flights.end(),
@@ -259,7 +265,10 @@ void CLocalGameTable::StartGameIfReady(std::uint64_t uNow) {
     m_uGameStart = uNow;
     m_Flights.clear();
     CTableBoard start;
-    start.Deal(m_Random);
+    if (m_bDealsWithoutMove)
+        start.DealWithoutMove(m_Random);
+    else
+        start.Deal(m_Random);
 
     CMD_S_GAME_START record;
     BlankRecord(record);
@@ -470,18 +479,22 @@ void CLocalGameTable::ComputerAct(CTableSeat& seat, std::uint64_t uNow) {
         seat.SetNextAt(seat.IsCascadePending() ? uNow + kCascadeMs : NextAct(uNow));
         return;
     }
-    // Not a new map: that would switch the local player's input on.
-    CMD_S_ERASE_RESULT fresh;
-    seat.NewBoardAsErase(m_Random, fresh);
-    Post(SUB_S_ERASE_RESULT, fresh);
+    CMD_S_NEW_MAP map;
+    seat.NewMap(m_Random, map);
+    Post(SUB_S_NEW_MAP, map);
     seat.SetNextAt(NextAct(uNow));
 }
 
 WORD CLocalGameTable::PickTarget(const CTableSeat& seat, BYTE byItem) {
-    // A progress item on another chair would switch the local player's input
-    // on; on the local player it waits for the landing report.
-    if (byItem <= ITEM_ADD5)
-        return kLocalChair;
+    if (byItem <= ITEM_ADD5) {
+        WORD wOthers[GAME_PLAYERS];
+        std::uint32_t nOthers = 0;
+        for (const CTableSeat& other : m_Seats) {
+            if (&other != &seat && other.IsInGame())
+                wOthers[nOthers++] = other.GetChair();
+        }
+        return nOthers == 0 ? seat.GetChair() : wOthers[m_Random.Below(nOthers)];
+    }
     if (byItem != ITEM_FREEZE)
         return seat.GetChair();
     WORD wLeaders[GAME_PLAYERS];

@@ -19,6 +19,8 @@
 //   carries an item with one chance in 30, any of the ten kinds alike. An
 //   erase takes the first three items under it, in row order, into the bag,
 //   each only while the bag has room and holds fewer than three of its kind.
+//   Dealing without moves (SetDealsWithoutMove) gives every start board no
+//   move and, now and then, a new board or a refill.
 // - A game ends on the local player's time-up once 180 seconds have passed
 //   since the start, or on the table's own clock 200 seconds after it. The
 //   ranking is by progress, then by chair; the game's points by rank are 30,
@@ -26,22 +28,14 @@
 // - Computer players get ready one to three seconds after they sit down and
 //   after each game. In a game they act every one to three seconds, the first
 //   time three seconds after the start (the boards drop in first): a swap
-//   found with the client's move search from a random cell, or a new board
-//   when there is none; a cascade follows 0.6 s after an erase that leaves
-//   lines. With items in the bag one action in three throws the first: the
-//   progress items (0 to 5) at the local player, the freeze (7) at the
+//   found with the client's move search from a random cell, or, when there is
+//   none, a new board, sent to everyone as that chair's new map; a cascade
+//   follows 0.6 s after an erase that leaves lines. With items in the bag one
+//   action in three throws the first: the progress items (0 to 5) at a random
+//   other player, the local one or another computer, the freeze (7) at the
 //   opponent with the most progress (a random one of a tie), the others (6,
 //   8, 9) at themselves. A frozen computer player sits the freeze out; its
 //   cascades still run.
-// - The client switches the local input on when another chair gets a new map
-//   and when a progress item takes effect on another chair, even in the
-//   middle of the local player's swap or fall. So the computer players cause
-//   neither: a computer's new board goes out as an erase of all 64 cells
-//   (progress and bag unchanged), which the client shows as a fall, and their
-//   progress items fly at the local player only, whose effects wait for the
-//   landing report that the client sends only while its input is on. (The
-//   local player's own progress items thrown at a computer still take effect
-//   on that chair.)
 // - Chat: there is no other person at the table, so nothing is relayed and
 //   the local player's own line is not echoed (the client shows it already).
 //   Now and then (one line in kChatAnswerChance) a random computer player
@@ -128,6 +122,10 @@ public:
     // Flights aimed at the local player whose landing is not reported yet.
     int GetAwaitedLandings() const;
 
+    // Boards without a move, as a server may deal them: every start board,
+    // and now and then a new board or a refill (CTableSeat). Off by default.
+    void SetDealsWithoutMove(bool bOn);
+
 private:
     struct tagFlight {
         BYTE byItem;
@@ -178,4 +176,5 @@ private:
     std::vector<tagFlight> m_Flights;
     // When each thrower's last flight lands.
     std::uint64_t m_uLaneFree[GAME_PLAYERS] = {};
+    bool m_bDealsWithoutMove = false;
 };

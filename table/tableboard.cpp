@@ -1,6 +1,7 @@
 #include "table/tableboard.h"
 
 #include <cstring>
+#include <utility>
 
 #include "table/tablerandom.h"
 
@@ -43,6 +44,26 @@ void CTableBoard::Deal(CTableRandom& random) {
             }
         }
     } while (!HasMove());
+    for (BYTE& byItem : m_byItems)
+        byItem = NewItem(random);
+}
+
+void CTableBoard::DealWithoutMove(CTableRandom& random) {
+    // Kinds that step on by a from row to row and by b from column to column
+    // (a and b 1 to 6, modulo the seven kinds) make a board without a line on
+    // which no swap makes one; the kinds themselves are shuffled.
+    BYTE byKinds[ANIMAL_KINDS];
+    for (BYTE k = 0; k < ANIMAL_KINDS; ++k)
+        byKinds[k] = k;
+    for (int k = ANIMAL_KINDS - 1; k > 0; --k)
+        std::swap(byKinds[k], byKinds[random.Below(static_cast<std::uint32_t>(k + 1))]);
+    const std::uint32_t a = random.Between(1, ANIMAL_KINDS - 1);
+    const std::uint32_t b = random.Between(1, ANIMAL_KINDS - 1);
+    const std::uint32_t s = random.Below(ANIMAL_KINDS);
+    for (int r = 0; r < BOARD_ROWS; ++r) {
+        for (int c = 0; c < BOARD_COLS; ++c)
+            m_byChess[Cell(c, r)] = byKinds[(a * r + b * c + s) % ANIMAL_KINDS];
+    }
     for (BYTE& byItem : m_byItems)
         byItem = NewItem(random);
 }
@@ -112,9 +133,32 @@ BYTE CTableBoard::MostCommonKind() const {
     return byBest;
 }
 
+bool CTableBoard::FillWithoutMove(const bool bNew[BOARD_CELLS], CTableRandom& random) {
+    BYTE bySaved[BOARD_CELLS];
+    std::memcpy(bySaved, m_byChess, BOARD_CELLS);
+    // The tiles that stay must hold no move among themselves: new cells that
+    // match nothing show it.
+    for (int i = 0; i < BOARD_CELLS; ++i) {
+        if (bNew[i])
+            m_byChess[i] = static_cast<BYTE>(ANIMAL_KINDS + i);
+    }
+    bool bFound = !HasLine() && !HasMove();
+    for (int nTry = 0; bFound && nTry < kMovelessTries; ++nTry) {
+        for (int i = 0; i < BOARD_CELLS; ++i) {
+            if (bNew[i])
+                m_byChess[i] = static_cast<BYTE>(random.Below(ANIMAL_KINDS));
+        }
+        if (!HasLine() && !HasMove())
+            return true;
+    }
+    std::memcpy(m_byChess, bySaved, BOARD_CELLS);
+    return false;
+}
+
 int CTableBoard::EraseAndRefill(const BYTE byMask[BOARD_CELLS], CTableRandom& random,
-                                BYTE byTaken[kTakenItems]) {
+                                BYTE byTaken[kTakenItems], bool bWithoutMove) {
     std::memset(byTaken, VALUE_NONE, kTakenItems);
+    bool bNew[BOARD_CELLS] = {};
     int nTaken = 0;
     int nErased = 0;
     for (int i = 0; i < BOARD_CELLS; ++i) {
@@ -139,8 +183,11 @@ int CTableBoard::EraseAndRefill(const BYTE byMask[BOARD_CELLS], CTableRandom& ra
         for (; nTo >= 0; --nTo) {
             m_byChess[Cell(c, nTo)] = static_cast<BYTE>(random.Below(ANIMAL_KINDS));
             m_byItems[Cell(c, nTo)] = NewItem(random);
+            bNew[Cell(c, nTo)] = true;
         }
     }
+    if (bWithoutMove)
+        FillWithoutMove(bNew, random);
     return nErased;
 }
 

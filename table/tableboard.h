@@ -17,6 +17,8 @@ public:
     static constexpr std::uint32_t kItemChance = 30;
     // Items an erase takes off the board at most, in row order.
     static constexpr int kTakenItems = 3;
+    // Refills tried for one that leaves no move.
+    static constexpr int kMovelessTries = 200;
 
     CTableBoard();
 
@@ -29,6 +31,8 @@ public:
 
     // A fresh board: no line, at least one move, items as on new tiles.
     void Deal(CTableRandom& random);
+    // A fresh board with no line and no move, items as on new tiles.
+    void DealWithoutMove(CTableRandom& random);
 
     static bool IsCell(const CPoint& pt) {
         return pt.x >= 0 && pt.x < BOARD_COLS && pt.y >= 0 && pt.y < BOARD_ROWS;
@@ -56,14 +60,19 @@ public:
     // Erases the marked cells and refills the board. The first kTakenItems
     // items under the mask, in row order, go to byTaken (the rest of it
     // VALUE_NONE); the other items of erased cells are lost. Returns the
-    // number of erased cells.
+    // number of erased cells. With bWithoutMove the new tiles are chosen so
+    // that the board is left with no line and no move, where the tiles that
+    // stay allow it.
     int EraseAndRefill(const BYTE byMask[BOARD_CELLS], CTableRandom& random,
-                       BYTE byTaken[kTakenItems]);
+                       BYTE byTaken[kTakenItems], bool bWithoutMove = false);
 
     void Pack(BYTE byPacked[BOARD_CELLS]) const;
 
 private:
     static BYTE NewItem(CTableRandom& random);
+    // Kinds for the cells marked in byNew that leave no line and no move;
+    // false, the board as it was, when none are found.
+    bool FillWithoutMove(const bool bNew[BOARD_CELLS], CTableRandom& random);
 
     BYTE m_byChess[BOARD_CELLS];
     BYTE m_byItems[BOARD_CELLS];

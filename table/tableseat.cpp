@@ -111,7 +111,8 @@ void CTableSeat::Erase(const BYTE byMask[BOARD_CELLS], CTableRandom& random,
     BlankRecord(result);
     std::memcpy(result.byErase, byMask, BOARD_CELLS);
     BYTE byTaken[CTableBoard::kTakenItems];
-    const int nErased = m_Board.EraseAndRefill(byMask, random, byTaken);
+    const bool bWithoutMove = m_bDealsWithoutMove && random.OneIn(kNoMoveRefillChance);
+    const int nErased = m_Board.EraseAndRefill(byMask, random, byTaken, bWithoutMove);
     for (BYTE byItem : byTaken) {
         if (byItem != VALUE_NONE)
             m_Bag.Append(byItem);
@@ -126,23 +127,15 @@ void CTableSeat::Erase(const BYTE byMask[BOARD_CELLS], CTableRandom& random,
 }
 
 void CTableSeat::NewMap(CTableRandom& random, CMD_S_NEW_MAP& map) {
-    m_Board.Deal(random);
+    if (m_bDealsWithoutMove && random.OneIn(kNoMoveNewMapChance))
+        m_Board.DealWithoutMove(random);
+    else
+        m_Board.Deal(random);
     m_bCascadePending = false;
     BlankRecord(map);
     map.wChairID = GetChair();
     std::memcpy(map.byChess, m_Board.GetChess(), BOARD_CELLS);
     std::memcpy(map.byItems, m_Board.GetItems(), BOARD_CELLS);
-}
-
-void CTableSeat::NewBoardAsErase(CTableRandom& random, CMD_S_ERASE_RESULT& result) {
-    m_Board.Deal(random);
-    m_bCascadePending = false;
-    BlankRecord(result);
-    std::memset(result.byErase, 1, BOARD_CELLS);
-    result.byChairID = static_cast<BYTE>(GetChair());
-    result.lProgress = m_lProgress;
-    std::memcpy(result.byBag, m_Bag.GetSlots(), BAG_SLOTS);
-    m_Board.Pack(result.byPacked);
 }
 
 void CTableSeat::Correction(BYTE byReason, const CPoint& ptSource, const CPoint& ptTarget,

@@ -17,6 +17,10 @@ class CTableSeat {
 public:
     // Progress one erased tile earns.
     static constexpr std::int32_t kProgressPerTile = 12;
+    // With deals without moves: one new board in so many has no move, and
+    // one refill in so many leaves none where it can.
+    static constexpr std::uint32_t kNoMoveNewMapChance = 2;
+    static constexpr std::uint32_t kNoMoveRefillChance = 2;
 
     // The level, 1 to 20, that the client derives from a score.
     static DWORD LevelOfScore(std::int32_t lScore);
@@ -64,15 +68,15 @@ public:
     void Erase(const BYTE byMask[BOARD_CELLS], CTableRandom& random, CMD_S_ERASE_RESULT& result);
     // A fresh board and item layer, the answer to a board without moves.
     void NewMap(CTableRandom& random, CMD_S_NEW_MAP& map);
-    // The same fresh board as an erase of every cell, which other clients
-    // show as that board falling in; progress and bag stay as they are.
-    void NewBoardAsErase(CTableRandom& random, CMD_S_ERASE_RESULT& result);
     // The board as the server's correction sends it.
     void Correction(BYTE byReason, const CPoint& ptSource, const CPoint& ptTarget,
                     CMD_S_ERROR_ERASED& correction) const;
 
     // For tests: the board as it stands.
     void SetBoard(const CTableBoard& board);
+    // Boards without a move now and then: new boards and refills (see the
+    // chances above).
+    void SetDealsWithoutMove(bool bOn) { m_bDealsWithoutMove = bOn; }
 
 private:
     tagUserData m_User;
@@ -85,4 +89,5 @@ private:
     bool m_bCascadePending = false;
     std::uint64_t m_uNextAt = 0;
     std::uint64_t m_uFrozenUntil = 0;
+    bool m_bDealsWithoutMove = false;
 };

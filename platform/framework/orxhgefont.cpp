@@ -56,7 +56,10 @@ TTF_Font* OpenShared(int nSize, int nStyle) {
 }  // namespace
 
 ORXHgeFont::ORXHgeFont(const char*, int nSize, int nBold, int nItalic, int nUnderline)
-    : m_pFont(nullptr), m_nSize(std::clamp(nSize, 1, 256)), m_Color(255, 255, 255, 255) {
+    : m_pFont(nullptr),
+      m_nSize(std::clamp(nSize, 1, 256)),
+      m_bBold(nBold != 0),
+      m_Color(255, 255, 255, 255) {
     int nStyle = TTF_STYLE_NORMAL;
     if (nBold != 0)
         nStyle |= TTF_STYLE_BOLD;

@@ -58,6 +58,7 @@ public:
     bool HasColor() const { return m_bHasColor; }
     const gui::Color& GetColor() const { return m_Color; }
     int GetSize() const { return m_nSize; }
+    bool IsBold() const { return m_bBold; }
 
     int getWidth(const std::string& text) const override;
     int getWidth(const CString& text) const;
@@ -113,6 +114,7 @@ private:
 
     TTF_Font* m_pFont;
     int m_nSize;
+    bool m_bBold;
     gui::Color m_Color;
     bool m_bHasColor = false;
     // Most recently used first; measuring is const, so the cache is mutable.

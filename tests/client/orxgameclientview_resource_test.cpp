@@ -161,18 +161,20 @@ TEST_F(ClientViewTest, InitResourceLoadsTheImagesAnimationsAndFonts) {
     struct Font {
         ORXHgeFont* font;
         int size;
+        bool bold;
         bool coloured;
         gui::Color color;
     };
     const Font fonts[] = {
-        {view.m_pFontPanel, 14, false, {}},
-        {view.m_pFontName, 15, true, gui::Color(255, 255, 255, 255)},
-        {view.m_pFontLevel, 15, true, gui::Color(255, 255, 255, 255)},
-        {view.m_pFontTip, 13, true, gui::Color(0, 0, 0, 255)},
+        {view.m_pFontPanel, 14, false, false, {}},
+        {view.m_pFontName, 15, false, true, gui::Color(255, 255, 255, 255)},
+        {view.m_pFontLevel, 15, true, true, gui::Color(255, 255, 255, 255)},
+        {view.m_pFontTip, 13, false, true, gui::Color(0, 0, 0, 255)},
     };
     for (const Font& f : fonts) {
         ASSERT_NE(f.font, nullptr);
         EXPECT_EQ(f.font->GetSize(), f.size);
+        EXPECT_EQ(f.font->IsBold(), f.bold) << f.size;
         EXPECT_EQ(f.font->HasColor(), f.coloured);
         if (f.coloured) {
             EXPECT_TRUE(f.font->GetColor() == f.color) << f.size;
@@ -192,18 +194,20 @@ TEST_F(ClientViewTest, EveryBoardAnimationReportsToTheViewInItsMode) {
         const char* name;
         ORXHgeAnimation* ani;
         int mode;
+        float fps;
     };
-    std::vector<Anim> anims = {{"selection frame", board.m_pAniSelect, 4},
-                               {"explosion", board.m_pAniBoom, 0}};
+    std::vector<Anim> anims = {{"selection frame", board.m_pAniSelect, 4, 13.0f},
+                               {"explosion", board.m_pAniBoom, 0, 15.0f}};
     for (int k = 0; k < 7; ++k) {
-        anims.push_back({"kind frame", board.m_pAniKindFrame[k], 0});
-        anims.push_back({"kind erase", board.m_pAniKindErase[k], 0});
+        anims.push_back({"kind frame", board.m_pAniKindFrame[k], 0, 10.0f});
+        anims.push_back({"kind erase", board.m_pAniKindErase[k], 0, 15.0f});
     }
     ASSERT_EQ(anims.size(), 16u);
     for (const Anim& a : anims) {
         ASSERT_NE(a.ani, nullptr) << a.name;
         EXPECT_EQ(a.ani->GetAniSink(), SinkOf(view)) << a.name;
         EXPECT_EQ(a.ani->GetMode(), a.mode) << a.name;
+        EXPECT_EQ(a.ani->GetFps(), a.fps) << a.name;
         // Created on the top window, yet heard by the view.
         EXPECT_EQ(a.ani->GetOwner(), CGlobalUnits::GetTopWindow()) << a.name;
     }

@@ -87,6 +87,8 @@ TEST(ClientViewInitTest, LevelsFollowTheScoreBounds) {
         {50, 2},
         {899, 6},
         {900, 7},
+        {179999, 16},
+        {180000, 17},
         {449999, 18},
         {450000, 19},
         {5999999, 19},  // the bound of level 19 is six million

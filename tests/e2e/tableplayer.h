@@ -6,9 +6,11 @@
 // the own board, and the number keys through the engine's key poll.
 //
 // Every turn it also watches the client for what a correct one never does:
-// input on while the own board is busy, a local board that stays busy for
-// good, progress outside the track, and progress or a bag that is not the
-// table's once everything has arrived. What it saw happen (freezes, hints,
+// input on while the own board is busy, input still off a moment after the
+// own board has settled (nothing runs on it, nothing is on its way, no
+// freeze), a local board that stays busy for good, progress outside the
+// track, and progress or a bag that is not the table's once everything has
+// arrived. What it saw happen (freezes, hints,
 // item erases) it counts, so that a test can ask that each did.
 #include <gtest/gtest.h>
 
@@ -131,6 +133,8 @@ private:
     // The longest the own board may stay shut without a freeze: a swap, its
     // erase, a few cascades and a flight landing take a few seconds at most.
     static constexpr std::uint64_t kStuckMs = 10000;
+    // The longest input may stay off once the own board has settled.
+    static constexpr std::uint64_t kSettledMs = 2000;
 
     ORXInputDispatcher& Input() { return g_GameClientApp.GetInputDispatcher(); }
     bool Frozen() const { return m_View.m_byFrozen[MY_VIEW_CHAIR] != 0; }
@@ -151,6 +155,17 @@ private:
                           << int(m_Board.m_byEraseStep) << ", fall step "
                           << int(m_Board.m_byFallStep[MY_VIEW_CHAIR]) << ", ready "
                           << m_Dlg.m_bEraseReady << ", arrived " << m_Dlg.m_bEraseArrived;
+        }
+        // Once everything has arrived and the board is at rest, input comes
+        // back.
+        const bool bSettled = InGame() && m_Table.GetPhase() == ETablePhase::Playing && !Frozen() &&
+                              !BoardBusy() && m_Dlg.GetChannel().IsIdle();
+        if (!bSettled || m_Board.IsOperateEnable())
+            m_uSettledAt = uNow;
+        else if (uNow - m_uSettledAt > kSettledMs && !m_bReportedSettled) {
+            m_bReportedSettled = true;
+            ADD_FAILURE() << "input is still off " << uNow - m_uSettledAt
+                          << " ms after the own board settled, at " << uNow << " ms";
         }
         // Nor does the own board wait for good.
         if (!InGame() || m_Board.IsOperateEnable() || Frozen())
@@ -431,7 +446,9 @@ private:
     PlayCounts m_Counts;
     int m_nThink = 0;
     std::uint64_t m_uLastFree = 0;
+    std::uint64_t m_uSettledAt = 0;
     bool m_bReportedBusy = false;
+    bool m_bReportedSettled = false;
     bool m_bReportedStuck = false;
     bool m_bReportedProgress = false;
     bool m_bReportedTableProgress = false;

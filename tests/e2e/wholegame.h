@@ -25,8 +25,10 @@ class WholeGameTest : public clienttest::GameClientTest {
 protected:
     // The table of the seed, the player and its generator from it too; rand
     // (the hint's) reseeded once the dialog's set-up has seeded it.
-    void SitDown(std::uint64_t uSeed, PlayStyle style = {}) {
+    // With bWithoutMoves the table deals boards without a move now and then.
+    void SitDown(std::uint64_t uSeed, PlayStyle style = {}, bool bWithoutMoves = false) {
         m_Table.emplace(uSeed, "tester");
+        m_Table->SetDealsWithoutMove(bWithoutMoves);
         OpenAt(*m_Table);
         std::srand(static_cast<unsigned>(uSeed));
         m_Player.emplace(*pDlg, *m_Table, static_cast<std::uint32_t>(uSeed), style);

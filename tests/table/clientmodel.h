@@ -4,11 +4,9 @@
 // turn, then the table's frame, then the table's events), keeps its own copy
 // of every seat from the records alone, applies each record the way the game
 // client shows it (unpack, compare masks, fall, cascade, new board) and notes
-// every break of what the client relies on in failures, among them whatever
-// would switch the local input on in the middle of a swap or fall (another
-// chair's new map, a progress item taking effect on another chair that the
-// local player did not throw). With auto play on it plays the local seat at a
-// human pace: legal swaps, throws, late landing reports, the time-up.
+// every break of what the client relies on in failures. With auto play on it
+// plays the local seat at a human pace: legal swaps, throws, late landing
+// reports, the time-up.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -121,6 +119,8 @@ struct Seen {
     int nSwaps = 0, nCascades = 0, nNewMaps = 0, nOwnThrows = 0, nLandings = 0;
     int nItemErasesOnMe = 0, nThrowsAtMe = 0, nFreezesOnMe = 0, nComputerResults = 0;
     int nComputerThrows = 0, nComputerNewBoards = 0, nGames = 0;
+    int nComputerProgressThrowsAtMe = 0, nComputerProgressThrowsAtComputers = 0;
+    int nBoardsWithoutMove = 0, nRefillsWithoutMove = 0;
 };
 
 class ClientModel {
@@ -176,6 +176,8 @@ public:
     void SetThrows(bool bThrows) { m_bThrows = bThrows; }
     // How long an erase shows before the fall ends; 0 for a random 300 to 700 ms.
     void SetShowMs(std::uint32_t uMs) { m_uShowMs = uMs; }
+    // The table deals boards without a move (CLocalGameTable::SetDealsWithoutMove).
+    void SetDealsWithoutMove(bool bOn) { m_bDealsWithoutMove = bOn; }
 
     // --- What the client sends -------------------------------------------
     void Ready() { m_channel.QueueClientReady(); }
@@ -444,7 +446,7 @@ private:
         Board chess, items;
         std::memcpy(chess.data(), start.byChess, 64);
         std::memcpy(items.data(), start.byItems, 64);
-        if (!NoLine(chess) || !HasMove(chess))
+        if (!NoLine(chess) || (!m_bDealsWithoutMove && !HasMove(chess)))
             Fail("a start board with a line or without a move");
         if (std::count(start.byBag, start.byBag + 10, VALUE_NONE) != 10)
             Fail("a game start with items in the bag");
@@ -457,7 +459,6 @@ private:
         m_bInGame = true;
         m_bTimeUpSent = false;
         m_landings.clear();
-        m_ownThrowsAtOthers.clear();
         m_uFrozenUntil = 0;
         m_flow = Flow::Starting;
         const std::uint64_t uNow = win::ProgramClock::Now();
@@ -465,6 +466,11 @@ private:
         m_uActAt = uNow + 2000;
         m_uClockEnd = m_uActAt + 180000;
         ++m_seen.nGames;
+        // The client asks for another board at once.
+        if (!HasMove(chess)) {
+            ++m_seen.nBoardsWithoutMove;
+            NoMove();
+        }
     }
 
     void OnGameEnd(const CMD_S_GAME_END& end) {
@@ -492,14 +498,22 @@ private:
         Board chess, items;
         std::memcpy(chess.data(), map.byChess, 64);
         std::memcpy(items.data(), map.byItems, 64);
-        if (!NoLine(chess) || !HasMove(chess))
+        if (!NoLine(chess) || (!m_bDealsWithoutMove && !HasMove(chess)))
             Fail("a new board with a line or without a move");
-        m_seats[map.wChairID].chess = chess;
-        m_seats[map.wChairID].items = items;
+        if (!HasMove(chess))
+            ++m_seen.nBoardsWithoutMove;
+        SeatModel& seat = m_seats[map.wChairID];
         if (map.wChairID != kMe) {
-            Fail("a new map for another chair, which switches the local input on");
-            return;
+            // A computer player without a move.
+            ++m_seen.nComputerNewBoards;
+            BYTE runs[64] = {};
+            if (m_rules.FindAllMatches(seat.chess.data(), runs) || HasMove(seat.chess))
+                Fail("a new board for a computer player that could still move");
         }
+        seat.chess = chess;
+        seat.items = items;
+        if (map.wChairID != kMe)
+            return;
         if (m_flow != Flow::AwaitNewMap) {
             Fail("a new board the local player did not ask for");
             return;
@@ -616,20 +630,6 @@ private:
             }
             if (!FallsByGravity(preChess, preItems, result.byErase, newChess, newItems))
                 Fail("a refill that is not the client's fall");
-        } else if (nErased == 64) {
-            // A computer player without a move: its new board falls in.
-            ++m_seen.nComputerNewBoards;
-            BYTE runs[64] = {};
-            if (m_rules.FindAllMatches(seat.chess.data(), runs) || HasMove(seat.chess))
-                Fail("a new board for a computer player that could still move");
-            if (!NoLine(newChess) || !HasMove(newChess))
-                Fail("a new board with a line or without a move");
-            if (result.lProgress != seat.lProgress ||
-                !std::equal(seat.bag.begin(), seat.bag.end(), result.byBag))
-                Fail("a new board that changes progress or bag");
-            seat.chess = newChess;
-            seat.items = newItems;
-            return;
         } else {
             ++m_seen.nComputerResults;
             if (!ExplainsOtherErase(seat, result.byErase, newChess, newItems, preChess, preItems))
@@ -655,6 +655,8 @@ private:
         seat.lProgress = result.lProgress;
         seat.chess = newChess;
         seat.items = newItems;
+        if (NoLine(newChess) && !HasMove(newChess))
+            ++m_seen.nRefillsWithoutMove;
         if (c == kMe && m_flow == Flow::AwaitResult)
             ShowFor(m_uShowMs != 0 ? m_uShowMs : 300 + m_rng() % 400);
     }
@@ -665,8 +667,6 @@ private:
                 use.byDstChair != m_expectThrow.second)
                 Fail("a flight of the local player that it did not throw");
             m_bExpectThrow = false;
-            if (use.byDstChair != kMe)
-                m_ownThrowsAtOthers.emplace_back(use.byDstChair, use.byItem);
         } else {
             // A computer player throws the first item of its bag.
             SeatModel& thrower = m_seats[use.bySrcChair];
@@ -674,12 +674,15 @@ private:
                 Fail("a computer player throws an item it does not hold first");
             RemoveFromBag(thrower.bag, 0);
             ++m_seen.nComputerThrows;
-            // Progress items at the local player, the freeze at another
-            // player, the rest at themselves.
-            const WORD wExpect = use.byItem <= ITEM_ADD5 ? kMe : use.bySrcChair;
-            if (use.byItem == ITEM_FREEZE ? use.byDstChair == use.bySrcChair
-                                          : use.byDstChair != wExpect)
+            // Progress items and the freeze at another player, the rest at
+            // themselves.
+            const bool bAtOthers = use.byItem <= ITEM_ADD5 || use.byItem == ITEM_FREEZE;
+            if (bAtOthers ? use.byDstChair == use.bySrcChair : use.byDstChair != use.bySrcChair)
                 Fail("a computer player throws an item at a player it is not meant for");
+            if (use.byItem <= ITEM_ADD5) {
+                ++(use.byDstChair == kMe ? m_seen.nComputerProgressThrowsAtMe
+                                         : m_seen.nComputerProgressThrowsAtComputers);
+            }
         }
         if (use.byDstChair == kMe) {
             m_landings.push_back(use.byItem);
@@ -701,17 +704,8 @@ private:
             Fail("an item effect with progress other than the erase result's");
         }
         seat.lProgress = effect.lProgress;
-        if (c != kMe) {
-            if (effect.byItem <= ITEM_ADD5) {
-                const auto own = std::find(m_ownThrowsAtOthers.begin(), m_ownThrowsAtOthers.end(),
-                                           std::make_pair(c, effect.byItem));
-                if (own == m_ownThrowsAtOthers.end())
-                    Fail("a progress item on another chair, which switches the local input on");
-                else
-                    m_ownThrowsAtOthers.erase(own);
-            }
+        if (c != kMe)
             return;
-        }
         if (m_flow != Flow::AwaitEffect || effect.byItem != m_byEffectItem) {
             Fail("an item effect on the local player before its landing report");
             return;
@@ -828,8 +822,7 @@ private:
     std::pair<BYTE, WORD> m_expectThrow{};
     int m_nThrowTurn = 0;
     std::vector<BYTE> m_landings;
-    // The local player's throws at other chairs whose effect is to come.
-    std::vector<std::pair<WORD, BYTE>> m_ownThrowsAtOthers;
+    bool m_bDealsWithoutMove = false;
     BYTE m_byEffectItem = VALUE_NONE;
     bool m_bItemErased = false;
 };

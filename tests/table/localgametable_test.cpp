@@ -545,11 +545,11 @@ TEST_F(LocalTableTest, TheTableEndsAGameOnItsOwnClock) {
     game.ExpectSound();
 }
 
-// The client switches its input on for another chair's new map and for a
-// progress item taking effect on another chair; the computer players cause
-// neither, so only the local player's own throws can.
-TEST_F(LocalTableTest, ComputerPlayersNeverSwitchTheLocalInputOn) {
-    int nNewBoards = 0, nProgressThrows = 0;
+// The computer players play as other people at a server would: a board
+// without a move gets a new map, which every client hears of, and their
+// progress items fly at any other player, the computer players included.
+TEST_F(LocalTableTest, ComputerPlayersGetNewMapsAndThrowProgressItemsAtAnyOtherPlayer) {
+    Seen total;
     for (std::uint64_t uSeed = 1; uSeed <= 4; ++uSeed) {
         SCOPED_TRACE(uSeed);
         win::ProgramClock::Reset();
@@ -559,25 +559,49 @@ TEST_F(LocalTableTest, ComputerPlayersNeverSwitchTheLocalInputOn) {
         game.model.SetAutoPlay(true);
         ASSERT_TRUE(game.model.RunUntil([&] { return !game.model.InGame(); }, 200000));
         for (const PeerEvent& e : game.model.Events()) {
-            if (IsMessage(e, SUB_S_NEW_MAP)) {
-                EXPECT_EQ(ChairOf(e), kMe);
-            }
-            if (IsMessage(e, SUB_S_ITEM_EFFECT) && e.data[1] <= ITEM_ADD5) {
-                EXPECT_EQ(ChairOf(e), kMe) << "item " << int(e.data[1]);
-            }
-            if (IsMessage(e, SUB_S_USE_ITEM) && e.data[0] <= ITEM_ADD5) {
-                ++nProgressThrows;
-            }
-            if (IsMessage(e, SUB_S_ERASE_RESULT) && ChairOf(e) != kMe &&
-                MaskCount(As<CMD_S_ERASE_RESULT>(e).byErase) == 64) {
-                ++nNewBoards;
+            // No computer's board goes out as an erase of every cell any more.
+            if (IsMessage(e, SUB_S_ERASE_RESULT)) {
+                EXPECT_LT(MaskCount(As<CMD_S_ERASE_RESULT>(e).byErase), 64);
             }
         }
+        const Seen& seen = game.model.GetSeen();
+        total.nComputerNewBoards += seen.nComputerNewBoards;
+        total.nComputerProgressThrowsAtMe += seen.nComputerProgressThrowsAtMe;
+        total.nComputerProgressThrowsAtComputers += seen.nComputerProgressThrowsAtComputers;
         game.ExpectSound();
     }
-    // Both roads were taken: the model checks each new board and throw.
-    EXPECT_GT(nNewBoards, 0);
-    EXPECT_GT(nProgressThrows, 0);
+    // Every road was taken: the model checks each new map and throw.
+    EXPECT_GT(total.nComputerNewBoards, 0);
+    EXPECT_GT(total.nComputerProgressThrowsAtMe, 0);
+    EXPECT_GT(total.nComputerProgressThrowsAtComputers, 0);
+}
+
+// Dealing without moves: every start board has none, and so do new boards
+// and refills now and then; the local player asks for a new board each time
+// and the computer players get theirs.
+TEST_F(LocalTableTest, BoardsDealtWithoutAMoveAreAnsweredWithNewBoards) {
+    Seen total;
+    for (std::uint64_t uSeed = 1; uSeed <= 3; ++uSeed) {
+        SCOPED_TRACE(uSeed);
+        win::ProgramClock::Reset();
+        Game game(uSeed * 7723, static_cast<std::uint32_t>(uSeed));
+        game.table.SetDealsWithoutMove(true);
+        game.model.SetDealsWithoutMove(true);
+        game.Start();
+        game.model.SetAutoPlay(true);
+        ASSERT_TRUE(game.model.RunUntil([&] { return !game.model.InGame(); }, 200000));
+        const Seen& seen = game.model.GetSeen();
+        total.nBoardsWithoutMove += seen.nBoardsWithoutMove;
+        total.nNewMaps += seen.nNewMaps;
+        total.nComputerNewBoards += seen.nComputerNewBoards;
+        total.nRefillsWithoutMove += seen.nRefillsWithoutMove;
+        game.ExpectSound();
+    }
+    // The start boards alone make three.
+    EXPECT_GT(total.nBoardsWithoutMove, 3);
+    EXPECT_GT(total.nRefillsWithoutMove, 0);
+    EXPECT_GT(total.nNewMaps, 3);
+    EXPECT_GT(total.nComputerNewBoards, 9);
 }
 
 TEST_F(LocalTableTest, ComputerPlayersAnswerChatNowAndThenWithoutEchoingIt) {

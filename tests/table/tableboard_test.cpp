@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -48,6 +49,75 @@ TEST(TableBoardTest, DealtBoardsHoldNoLineAndAMove) {
     // One tile in thirty carries an item: about 427 on 200 boards.
     EXPECT_GT(nItems, 300);
     EXPECT_LT(nItems, 560);
+}
+
+// Dealt the way a server may: the client then has to ask for a new board.
+TEST(TableBoardTest, BoardsDealtWithoutAMoveHoldNeitherALineNorAMoveInManyShapes) {
+    std::vector<Board> seen;
+    for (std::uint64_t uSeed = 0; uSeed < 200; ++uSeed) {
+        CTableRandom random(uSeed);
+        CTableBoard board;
+        board.DealWithoutMove(random);
+        ASSERT_FALSE(AnyLine(board.GetChess())) << uSeed;
+        ASSERT_FALSE(board.HasMove()) << uSeed;
+        Board b;
+        std::copy(board.GetChess(), board.GetChess() + 64, b.begin());
+        for (BYTE byKind : b)
+            ASSERT_LT(byKind, ANIMAL_KINDS);
+        if (std::find(seen.begin(), seen.end(), b) == seen.end())
+            seen.push_back(b);
+    }
+    EXPECT_GT(seen.size(), 150u);
+}
+
+// A refill asked to leave no move does so whenever the tiles that stay hold
+// none, still falling by column gravity; otherwise it is a plain refill.
+TEST(TableBoardTest, ARefillWithoutAMoveLeavesNoneWhereTheTilesThatStayAllowIt) {
+    int nWithoutMove = 0;
+    for (std::uint64_t uSeed = 0; uSeed < 50; ++uSeed) {
+        CTableRandom random(uSeed);
+        CTableBoard board;
+        board.DealWithoutMove(random);
+        // The top row's first three cells go: what stays holds no move.
+        BYTE mask[64] = {};
+        mask[0] = mask[1] = mask[2] = 1;
+        const Board before = [&] {
+            Board b;
+            std::copy(board.GetChess(), board.GetChess() + 64, b.begin());
+            return b;
+        }();
+        BYTE taken[CTableBoard::kTakenItems];
+        board.EraseAndRefill(mask, random, taken, /*bWithoutMove=*/true);
+        for (int i = 3; i < 64; ++i)
+            ASSERT_EQ(board.GetChess()[i], before[i]) << uSeed;
+        ASSERT_FALSE(AnyLine(board.GetChess())) << uSeed;
+        nWithoutMove += !board.HasMove();
+    }
+    EXPECT_EQ(nWithoutMove, 50);
+
+    // Where the bottom row holds a move, the refill cannot take it away.
+    int nPlanted = 0;
+    for (std::uint64_t uSeed = 0; uSeed < 50; ++uSeed) {
+        CTableRandom random(uSeed);
+        CTableBoard board;
+        board.DealWithoutMove(random);
+        BYTE chess[64], items[64];
+        std::copy(board.GetChess(), board.GetChess() + 64, chess);
+        std::copy(board.GetItems(), board.GetItems() + 64, items);
+        // X X Y X in the bottom row: the last X swapped in makes a line.
+        const BYTE x = chess[At(3, 7)];
+        chess[At(0, 7)] = chess[At(1, 7)] = x;
+        board.Set(chess, items);
+        if (AnyLine(chess) || !board.HasMove())
+            continue;
+        ++nPlanted;
+        BYTE mask[64] = {};
+        mask[0] = mask[1] = mask[2] = 1;
+        BYTE taken[CTableBoard::kTakenItems];
+        board.EraseAndRefill(mask, random, taken, true);
+        EXPECT_TRUE(board.HasMove()) << uSeed;
+    }
+    EXPECT_GT(nPlanted, 10);
 }
 
 TEST(TableBoardTest, ErasedCellsFillByColumnGravityAndItemsTravelWithTheirTiles) {

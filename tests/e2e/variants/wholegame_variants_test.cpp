@@ -18,6 +18,9 @@ struct Variant {
     PlayStyle style;
     // Presses "continue"; otherwise the ready countdown closes the window.
     bool bContinue;
+    // The table deals boards without a move: every start board, some new
+    // boards and refills.
+    bool bWithoutMoves = false;
 };
 
 void PrintTo(const Variant& v, std::ostream* os) {
@@ -42,7 +45,7 @@ class WholeGameVariantTest : public e2e::WholeGameTest,
 
 TEST_P(WholeGameVariantTest, PlaysToTheScorePanelWithoutAFault) {
     const Variant& variant = GetParam();
-    SitDown(variant.uSeed, variant.style);
+    SitDown(variant.uSeed, variant.style, variant.bWithoutMoves);
     PressStart();
     PlayToTheScorePanel();
     ExpectNoProtocolFault();
@@ -71,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, WholeGameVariantTest,
                          ::testing::Values(Variant{"Hurried", 21, kHurried, true},
                                            Variant{"HurriedAgain", 22, kHurried, true},
                                            Variant{"Leisurely", 23, kLeisurely, true},
-                                           Variant{"Watching", 24, kWatching, false}),
+                                           Variant{"Watching", 24, kWatching, false},
+                                           Variant{"WithoutMoves", 25, {}, true, true},
+                                           Variant{"HurriedWithoutMoves", 26, kHurried, true,
+                                                   true}),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 }  // namespace
