@@ -8,6 +8,8 @@
 #include "platform/framework/orxsoundplayer.h"
 #include "tests/platform/framework/draw_testutil.h"
 #include "tests/platform/framework/testframe.h"
+#include "tests/xml/nestedxml.h"
+#include "xml/xmldepth.h"
 
 namespace {
 
@@ -123,6 +125,12 @@ TEST(DrawMusicListTest, ReadsTheFilesOfTheBackMusicRoot) {
         {"unclosed tag", "<BackMusic><Music file=\"a.mp3\"", {}},
         {"empty", "", {}},
         {"binary", std::string("<\0\xFF<<>>=\"", 10), {}},
+        {"as deep as a list may nest",
+         "<BackMusic><Music file=\"a.mp3\"/>" + xmltest::Nested(kXmlMaxDepth - 1) + "</BackMusic>",
+         {"a.mp3"}},
+        {"nested deeper than any list",
+         "<BackMusic><Music file=\"a.mp3\"/>" + xmltest::Nested(60000) + "</BackMusic>",
+         {}},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
