@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,78 @@ inline std::vector<std::uint32_t> ReadPNG(const std::string& path, int* w, int* 
     SDL_FreeSurface(s);
     return out;
 }
+
+// A PNG whose header claims w x h RGBA pixels and that holds almost no
+// image data: decoding it fails only after its whole surface is made.
+inline std::vector<unsigned char> PngClaiming(std::uint32_t w, std::uint32_t h) {
+    std::vector<unsigned char> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto put32 = [&b](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.push_back(static_cast<unsigned char>(v >> shift));
+    };
+    auto chunk = [&b, &put32](const char* type, const std::vector<unsigned char>& body) {
+        put32(static_cast<std::uint32_t>(body.size()));
+        const std::size_t start = b.size();
+        b.insert(b.end(), type, type + 4);
+        b.insert(b.end(), body.begin(), body.end());
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t i = start; i < b.size(); ++i) {
+            crc ^= b[i];
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        put32(~crc);
+    };
+    std::vector<unsigned char> header;
+    for (std::uint32_t v : {w, h}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<unsigned char>(v >> shift));
+    }
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", {0x78, 0x9C, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});  // an empty zlib stream
+    chunk("IEND", {});
+    return b;
+}
+
+// While it lives, every block SDL (and SDL_image with it) asks for above
+// `bytes` is refused, and the largest asked for is kept: a test sees what a
+// load would take without taking it.
+class SdlAllocationCeiling {
+public:
+    explicit SdlAllocationCeiling(std::size_t bytes) {
+        SDL_GetMemoryFunctions(&sMalloc, &sCalloc, &sRealloc, &sFree);
+        sCeiling = bytes;
+        sLargest = 0;
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, sFree);
+    }
+    ~SdlAllocationCeiling() { SDL_SetMemoryFunctions(sMalloc, sCalloc, sRealloc, sFree); }
+    SdlAllocationCeiling(const SdlAllocationCeiling&) = delete;
+    SdlAllocationCeiling& operator=(const SdlAllocationCeiling&) = delete;
+
+    std::size_t largest() const { return sLargest; }
+
+private:
+    static bool Allow(std::size_t bytes) {
+        sLargest = bytes > sLargest ? bytes : sLargest;
+        return bytes <= sCeiling;
+    }
+    static void* SDLCALL Malloc(size_t bytes) { return Allow(bytes) ? sMalloc(bytes) : nullptr; }
+    static void* SDLCALL Calloc(size_t count, size_t size) {
+        const std::size_t bytes = size != 0 && count > SIZE_MAX / size ? SIZE_MAX : count * size;
+        return Allow(bytes) ? sCalloc(count, size) : nullptr;
+    }
+    static void* SDLCALL Realloc(void* p, size_t bytes) {
+        return Allow(bytes) ? sRealloc(p, bytes) : nullptr;
+    }
+
+    static inline SDL_malloc_func sMalloc = nullptr;
+    static inline SDL_calloc_func sCalloc = nullptr;
+    static inline SDL_realloc_func sRealloc = nullptr;
+    static inline SDL_free_func sFree = nullptr;
+    static inline std::size_t sCeiling = 0;
+    static inline std::size_t sLargest = 0;
+};
 
 inline std::vector<unsigned char> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
