@@ -79,6 +79,17 @@ inline std::vector<std::uint32_t> ReadPNG(const std::string& path, int* w, int* 
     return out;
 }
 
+// The CRC-32 of PNG chunks and ZIP entries.
+inline std::uint32_t Crc32(const unsigned char* p, std::size_t n) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 // A PNG whose header claims w x h RGBA pixels and that holds almost no
 // image data: decoding it fails only after its whole surface is made.
 inline std::vector<unsigned char> PngClaiming(std::uint32_t w, std::uint32_t h) {
@@ -92,13 +103,7 @@ inline std::vector<unsigned char> PngClaiming(std::uint32_t w, std::uint32_t h) 
         const std::size_t start = b.size();
         b.insert(b.end(), type, type + 4);
         b.insert(b.end(), body.begin(), body.end());
-        std::uint32_t crc = 0xFFFFFFFFu;
-        for (std::size_t i = start; i < b.size(); ++i) {
-            crc ^= b[i];
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-        put32(~crc);
+        put32(Crc32(b.data() + start, b.size() - start));
     };
     std::vector<unsigned char> header;
     for (std::uint32_t v : {w, h}) {
@@ -223,6 +228,65 @@ inline bool WriteZip(const std::string& path,
         }
     }
     return zip_close(z) == 0;
+}
+
+// A pack of one entry, written byte by byte so that its headers can state
+// another size than the entry holds. `method` 0 stores `bytes`; 8 holds
+// them in one uncompressed deflate block.
+inline std::vector<unsigned char> ZipOfOne(const std::string& name,
+                                           const std::vector<unsigned char>& bytes,
+                                           std::uint16_t method, std::uint32_t statedSize) {
+    std::vector<unsigned char> data = bytes;
+    if (method == 8) {
+        const auto n = static_cast<std::uint16_t>(bytes.size());
+        data = {0x01, static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
+                static_cast<unsigned char>(~n), static_cast<unsigned char>(~n >> 8)};
+        data.insert(data.end(), bytes.begin(), bytes.end());
+    }
+    const std::uint32_t crc = Crc32(bytes.data(), bytes.size());
+    std::vector<unsigned char> z;
+    auto put = [&z](std::uint32_t v, int count) {
+        for (int i = 0; i < count; ++i)
+            z.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    // What the local and the central header share, from the version needed
+    // on: flags, method, time, date, CRC, both sizes, name length, extra length.
+    auto common = [&] {
+        put(20, 2);
+        put(0, 2);
+        put(method, 2);
+        put(0, 2);
+        put(0x21, 2);
+        put(crc, 4);
+        put(static_cast<std::uint32_t>(data.size()), 4);
+        put(statedSize, 4);
+        put(static_cast<std::uint32_t>(name.size()), 2);
+        put(0, 2);
+    };
+    put(0x04034b50, 4);
+    common();
+    z.insert(z.end(), name.begin(), name.end());
+    z.insert(z.end(), data.begin(), data.end());
+    const auto directory = static_cast<std::uint32_t>(z.size());
+    put(0x02014b50, 4);
+    put(20, 2);  // made by
+    common();
+    put(0, 2);  // comment
+    put(0, 2);  // disk
+    put(0, 2);  // internal attributes
+    put(0, 4);  // external attributes
+    put(0, 4);  // where the local header is
+    z.insert(z.end(), name.begin(), name.end());
+    const auto directorySize = static_cast<std::uint32_t>(z.size()) - directory;
+    put(0x06054b50, 4);
+    put(0, 2);
+    put(0, 2);
+    put(1, 2);
+    put(1, 2);
+    put(directorySize, 4);
+    put(directory, 4);
+    put(0, 2);
+    return z;
 }
 
 // One engine reference per test; the engine is gone again after each test.
