@@ -56,6 +56,18 @@ TEST_F(DrawSoundTest, EachFileIsLoadedOnceAndEveryCallRecorded) {
     EXPECT_TRUE(played[3].bLoop);
 }
 
+// Over a long session the record keeps the latest sounds, in order, and
+// no more.
+TEST_F(DrawSoundTest, TheRecordKeepsTheLatestSoundsOnly) {
+    const std::size_t total = 3 * CGlobalUnits::kKeptSounds + 5;
+    for (std::size_t i = 0; i < total; ++i)
+        CGlobalUnits::RecordSound(std::to_string(i).c_str(), false, 100, false, true);
+    const auto& played = CGlobalUnits::GetPlayedSounds();
+    ASSERT_EQ(played.size(), CGlobalUnits::kKeptSounds);
+    EXPECT_EQ(played.front().strPath, std::to_string(total - CGlobalUnits::kKeptSounds));
+    EXPECT_EQ(played.back().strPath, std::to_string(total - 1));
+}
+
 TEST_F(DrawSoundTest, MissingFileIsTriedOnceAndPlaysNothing) {
     const std::string missing = dir.file("none.wav");
     for (int i = 0; i < 3; ++i)
