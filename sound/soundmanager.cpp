@@ -2,8 +2,14 @@
 
 #include <tinyxml.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <system_error>
+
+#include "xml/xmldepth.h"
 
 SoundManager* SoundManager::GetInstance() {
     static SoundManager instance;
@@ -32,8 +38,24 @@ void SoundManager::LoadEffects(const char* pszPath) {
     if (pszPath == nullptr || !std::filesystem::is_regular_file(pszPath, ec)) {
         return;
     }
+    std::ifstream in(pszPath, std::ios::binary);
+    if (!in) {
+        return;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // TinyXML recurses into nested elements without a limit. The bytes
+    // scanned are the bytes it loads.
+    if (XmlNestsTooDeep(text.c_str())) {
+        return;
+    }
+    FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+    if (file == nullptr) {
+        return;
+    }
     TiXmlDocument doc(pszPath);
-    if (!doc.LoadFile()) {
+    const bool bLoaded = doc.LoadFile(file);
+    std::fclose(file);
+    if (!bLoaded) {
         return;
     }
     const TiXmlElement* pList = doc.FirstChildElement("AllEffect");

@@ -63,8 +63,9 @@ public:
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
-    // Adds the list's effects. A list that cannot be read or holds no
-    // AllEffect element changes nothing; a child without "id" or "file" is
+    // Adds the list's effects. A list that cannot be read, is nested deeper
+    // than kXmlMaxDepth (xml/xmldepth.h) or holds no AllEffect element
+    // changes nothing; a child without "id" or "file" is
     // skipped. An id already known keeps its count and handle, so holders of
     // its effect are not cut off, and takes the new file for its next load.
     void LoadEffects(const char* pszPath);

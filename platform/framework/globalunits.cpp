@@ -4,8 +4,8 @@
 #include "platform/framework/orxsoundplayer.h"
 
 namespace {
-std::vector<CGlobalUnits::PlayedSound>& Played() {
-    static std::vector<CGlobalUnits::PlayedSound> sounds;
+std::deque<CGlobalUnits::PlayedSound>& Played() {
+    static std::deque<CGlobalUnits::PlayedSound> sounds;
     return sounds;
 }
 }  // namespace
@@ -20,10 +20,14 @@ bool CGlobalUnits::PlayHgeSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bS
 
 void CGlobalUnits::RecordSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream,
                                bool bGameSound) {
-    Played().push_back({pszPath ? pszPath : "", bLoop, nVolume, bStream, bGameSound});
+    auto& played = Played();
+    if (played.size() == kKeptSounds) {
+        played.pop_front();
+    }
+    played.push_back({pszPath ? pszPath : "", bLoop, nVolume, bStream, bGameSound});
 }
 
-const std::vector<CGlobalUnits::PlayedSound>& CGlobalUnits::GetPlayedSounds() {
+const std::deque<CGlobalUnits::PlayedSound>& CGlobalUnits::GetPlayedSounds() {
     return Played();
 }
 

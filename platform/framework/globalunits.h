@@ -1,7 +1,8 @@
 #pragma once
 // Services of the framework that need no dialog.
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/win/types.h"
 
@@ -27,8 +28,13 @@ public:
     // or empty path.
     static bool PlayHgeSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream);
 
-    // Every sound requested is recorded here, for tests.
+    // How many of the latest sounds the record keeps: a game plays hundreds,
+    // and a long session must not grow with every one.
+    static constexpr std::size_t kKeptSounds = 1024;
+
+    // Every sound requested is recorded here, for tests; the oldest go once
+    // there are kKeptSounds.
     static void RecordSound(LPCSTR pszPath, bool bLoop, int nVolume, bool bStream, bool bGameSound);
-    static const std::vector<PlayedSound>& GetPlayedSounds();
+    static const std::deque<PlayedSound>& GetPlayedSounds();
     static void ClearPlayedSounds();
 };

@@ -5,8 +5,13 @@
 #include <cstdint>
 
 #include "platform/hge/hge.h"
+#include "xml/xmldepth.h"
 
 std::vector<std::string> ORXMusicList::Parse(const std::string& xml) {
+    // TinyXML recurses into nested elements without a limit.
+    if (XmlNestsTooDeep(xml.c_str())) {
+        return {};
+    }
     TiXmlDocument doc;
     doc.Parse(xml.c_str());
     if (doc.Error()) {

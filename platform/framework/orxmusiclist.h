@@ -12,7 +12,7 @@
 // entities decoded). Comments, other elements and other attributes are
 // skipped; a Music element without a file, or with an empty one, is skipped.
 // A file TinyXML does not accept whole (cut short, tags left open) gives no
-// music.
+// music, and so does one nested deeper than kXmlMaxDepth (xml/xmldepth.h).
 #include <string>
 #include <vector>
 

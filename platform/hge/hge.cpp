@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -32,6 +33,34 @@ int NextPowerOfTwo(int n) {
         p <<= 1;
     }
     return p;
+}
+
+// SDL_image makes the whole surface a PNG's header asks for before it reads
+// a pixel, so a damaged or crafted header would cost gigabytes for a texture
+// the engine refuses anyway. True, with one line, when the header asks for
+// more than a texture may hold.
+bool PngTooLarge(const std::vector<unsigned char>& data, const char* what, const char* name) {
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // The signature, then the IHDR chunk: its length, its type, then width
+    // and height, big-endian.
+    if (data.size() < 24 ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), data.begin()) ||
+        std::memcmp(data.data() + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    auto read32 = [&data](std::size_t at) {
+        return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 |
+               std::uint32_t{data[at + 2]} << 8 | std::uint32_t{data[at + 3]};
+    };
+    const std::uint32_t width = read32(16);
+    const std::uint32_t height = read32(20);
+    constexpr auto kMax = static_cast<std::uint32_t>(kMaxTextureSide);
+    if (width <= kMax && height <= kMax) {
+        return false;
+    }
+    std::fprintf(stderr, "hge: cannot load %s '%s': %u x %u is too large\n", what, name,
+                 static_cast<unsigned>(width), static_cast<unsigned>(height));
+    return true;
 }
 
 // Handle tables: handles count up from 1 and are not reused while the
@@ -255,6 +284,9 @@ struct HGE::Impl {
         }
         std::vector<unsigned char> data;
         if (!source(icon.c_str(), 0, data, "icon")) {
+            return;
+        }
+        if (PngTooLarge(data, "icon", icon.c_str())) {
             return;
         }
         SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
@@ -829,6 +861,9 @@ HTEXTURE HGE::Texture_Load(const char* filename, std::uint32_t size, bool /*bMip
         return 0;
     }
     const std::string name = Impl::label(filename, size);
+    if (PngTooLarge(data, "texture", name.c_str())) {
+        return 0;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
     if (loaded == nullptr) {

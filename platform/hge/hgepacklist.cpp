@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cctype>
 
 struct hgePackList::Pack {
@@ -97,16 +98,22 @@ bool ReadEntry(zip_t* archive, zip_int64_t index, const char* password,
     if (file == nullptr) {
         return false;
     }
-    std::vector<unsigned char> buffer(static_cast<std::size_t>(st.size));
-    zip_uint64_t done = 0;
+    // The stated size is only a claim: read in pieces, so the buffer grows
+    // with what the entry really holds and stops where it ends. One that
+    // holds less than it states is refused.
+    constexpr zip_uint64_t kPiece = 64 * 1024;
+    std::vector<unsigned char> buffer;
     bool ok = true;
-    while (done < st.size) {
-        const zip_int64_t n = zip_fread(file, buffer.data() + done, st.size - done);
+    while (buffer.size() < st.size) {
+        const std::size_t done = buffer.size();
+        const auto want = static_cast<std::size_t>(std::min(kPiece, st.size - done));
+        buffer.resize(done + want);
+        const zip_int64_t n = zip_fread(file, buffer.data() + done, want);
         if (n <= 0) {
             ok = false;
             break;
         }
-        done += static_cast<zip_uint64_t>(n);
+        buffer.resize(done + static_cast<std::size_t>(n));
     }
     // Closing reports a failed checksum, e.g. from a wrong password.
     if (zip_fclose(file) != 0) {

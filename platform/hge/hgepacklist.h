@@ -22,7 +22,9 @@ public:
     int count() const { return static_cast<int>(mPacks.size()); }
 
     // Reads the named entry from the first pack that holds it and can open
-    // it (right password); false if none can.
+    // it (right password); false if none can. An entry costs the memory it
+    // holds, whatever size its headers state, and one that holds less than
+    // it states cannot be read.
     bool read(const std::string& name, std::vector<unsigned char>& data) const;
 
     // The normalised form of a name as looked up in packs.

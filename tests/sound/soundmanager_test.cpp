@@ -8,6 +8,8 @@
 #include <string>
 
 #include "tests/platform/hge/hgetestfiles.h"
+#include "tests/xml/nestedxml.h"
+#include "xml/xmldepth.h"
 
 // Reads and sets the manager's entries, for what the public calls cannot show.
 class SoundManagerProbe {
@@ -187,6 +189,10 @@ TEST_F(SoundManagerTest, ListsAreReadWithWhatTheyHold) {
         {"AllEffect below the top",
          "<r><AllEffect><e id=\"x\" file=\"x.wav\"/></AllEffect></r>",
          {}},
+        {"as deep as a list may nest",
+         "<AllEffect><e id=\"x\" file=\"x.wav\"/>" + xmltest::Nested(kXmlMaxDepth - 1) +
+             "</AllEffect>",
+         {{"x", "x.wav"}}},
         {"cut short", "<AllEffect><e id=\"x\" file=\"x.wav\"/><e id=\"y\" fi", {}},
         {"empty file", "", {}},
     };
@@ -207,7 +213,10 @@ TEST_F(SoundManagerTest, AListThatCannotBeReadChangesNothing) {
     std::filesystem::create_directory(folder);
     for (const std::string& path :
          {dir.file("none.xml"), List("bad.xml", "<AllEffect><e id=\"a\" file=\"z.wav\"/>"),
-          List("other.xml", "<Other><e id=\"a\" file=\"z.wav\"/></Other>"), folder}) {
+          List("other.xml", "<Other><e id=\"a\" file=\"z.wav\"/></Other>"),
+          List("deep.xml",
+               "<AllEffect><e id=\"a\" file=\"z.wav\"/>" + xmltest::Nested(60000) + "</AllEffect>"),
+          folder}) {
         SCOPED_TRACE(path);
         sounds.LoadEffects(path.c_str());
         EXPECT_EQ(Probe::Files(sounds), before);

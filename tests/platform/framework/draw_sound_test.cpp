@@ -8,6 +8,8 @@
 #include "platform/framework/orxsoundplayer.h"
 #include "tests/platform/framework/draw_testutil.h"
 #include "tests/platform/framework/testframe.h"
+#include "tests/xml/nestedxml.h"
+#include "xml/xmldepth.h"
 
 namespace {
 
@@ -52,6 +54,18 @@ TEST_F(DrawSoundTest, EachFileIsLoadedOnceAndEveryCallRecorded) {
     EXPECT_FALSE(played[2].bGameSound);
     EXPECT_TRUE(played[3].bStream);
     EXPECT_TRUE(played[3].bLoop);
+}
+
+// Over a long session the record keeps the latest sounds, in order, and
+// no more.
+TEST_F(DrawSoundTest, TheRecordKeepsTheLatestSoundsOnly) {
+    const std::size_t total = 3 * CGlobalUnits::kKeptSounds + 5;
+    for (std::size_t i = 0; i < total; ++i)
+        CGlobalUnits::RecordSound(std::to_string(i).c_str(), false, 100, false, true);
+    const auto& played = CGlobalUnits::GetPlayedSounds();
+    ASSERT_EQ(played.size(), CGlobalUnits::kKeptSounds);
+    EXPECT_EQ(played.front().strPath, std::to_string(total - CGlobalUnits::kKeptSounds));
+    EXPECT_EQ(played.back().strPath, std::to_string(total - 1));
 }
 
 TEST_F(DrawSoundTest, MissingFileIsTriedOnceAndPlaysNothing) {
@@ -123,6 +137,12 @@ TEST(DrawMusicListTest, ReadsTheFilesOfTheBackMusicRoot) {
         {"unclosed tag", "<BackMusic><Music file=\"a.mp3\"", {}},
         {"empty", "", {}},
         {"binary", std::string("<\0\xFF<<>>=\"", 10), {}},
+        {"as deep as a list may nest",
+         "<BackMusic><Music file=\"a.mp3\"/>" + xmltest::Nested(kXmlMaxDepth - 1) + "</BackMusic>",
+         {"a.mp3"}},
+        {"nested deeper than any list",
+         "<BackMusic><Music file=\"a.mp3\"/>" + xmltest::Nested(60000) + "</BackMusic>",
+         {}},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -148,6 +148,34 @@ TEST_F(TextureTest, MissingOrCorruptFileGivesZeroAndOneLine) {
     EXPECT_EQ(Lines(err), 2) << err;
 }
 
+// A header that claims more than a texture holds is refused before SDL_image
+// makes a surface of that size; the largest texture there is still loads.
+TEST_F(TextureTest, AnImageClaimingMoreThanATextureHoldsIsNotDecoded) {
+    const struct { std::uint32_t w, h; } claims[] = {{20000, 20000}, {16385, 4096}, {4096, 16385}};
+    for (const auto& c : claims) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const auto bytes = hgetest::PngClaiming(c.w, c.h);
+        const std::string path = dir.file("claim.png");
+        hgetest::WriteBytes(path, bytes);
+        hgetest::SdlAllocationCeiling ceiling(64u << 20);
+        const std::string err = Stderr([&] {
+            EXPECT_EQ(hge->Texture_Load(path.c_str()), 0u);
+            EXPECT_EQ(hge->Texture_Load(reinterpret_cast<const char*>(bytes.data()),
+                                        static_cast<std::uint32_t>(bytes.size())),
+                      0u);
+        });
+        EXPECT_LT(ceiling.largest(), 1u << 20) << "a surface of the claimed size was asked for";
+        EXPECT_EQ(Lines(err), 2) << err;
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+    }
+
+    const int side = 1 << 14;
+    const HTEXTURE tex = hge->Texture_Load(
+        png("longest.png", side, 1, std::vector<std::uint32_t>(side, 0xFF00FF00u)).c_str());
+    EXPECT_EQ(hge->Texture_GetWidth(tex, true), side);
+    hge->Texture_Free(tex);
+}
+
 TEST_F(TextureTest, FreeingZeroOrUnknownHandlesDoesNothing) {
     const HTEXTURE tex = hge->Texture_Create(2, 2);
     const std::string err = Stderr([&] {
@@ -233,7 +261,20 @@ TEST(EngineRefTest, ManyReferencesWithoutRelease) {
     first->Release();
 }
 
-using SystemTest = EngineTest;
+class SystemTest : public EngineTest {
+protected:
+    // Opens a w x h window on SDL's dummy driver; false where there is none.
+    // The offscreen driver's renderer leaks inside the GL libraries; the
+    // dummy driver presents through a plain framebuffer.
+    bool OpenWindow(int w, int h) {
+        hge->System_SetState(HGE_SCREENWIDTH, w);
+        hge->System_SetState(HGE_SCREENHEIGHT, h);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool opened = hge->System_Initiate();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return opened;
+    }
+};
 
 TEST_F(SystemTest, StatesAndScreenSize) {
     EXPECT_FALSE(hge->System_GetState(HGE_HIDEMOUSE));
@@ -256,14 +297,7 @@ TEST_F(SystemTest, StatesAndScreenSize) {
 
 // On SDL's dummy video driver the window opens, presents and closes.
 TEST_F(SystemTest, WindowOnOffscreenDriver) {
-    hge->System_SetState(HGE_SCREENWIDTH, 64);
-    hge->System_SetState(HGE_SCREENHEIGHT, 48);
-    // The offscreen driver's renderer leaks inside the GL libraries; the dummy
-    // driver presents through a plain framebuffer.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool opened = hge->System_Initiate();
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!opened) {
+    if (!OpenWindow(64, 48)) {
         GTEST_SKIP() << "no video driver";
     }
     hge->System_SetState(HGE_HIDEMOUSE, true);
@@ -278,16 +312,29 @@ TEST_F(SystemTest, WindowOnOffscreenDriver) {
     hge->System_Shutdown();
 }
 
+// An icon whose header claims more than a texture holds is not decoded.
+TEST_F(SystemTest, AnIconClaimingMoreThanATextureHoldsIsNotDecoded) {
+    if (!OpenWindow(64, 48)) {
+        GTEST_SKIP() << "no video driver";
+    }
+    const std::string path = dir.file("icon.png");
+    hgetest::WriteBytes(path, hgetest::PngClaiming(20000, 20000));
+    {
+        hgetest::SdlAllocationCeiling ceiling(64u << 20);
+        const std::string err = Stderr([&] { hge->System_SetState(HGE_ICON, path.c_str()); });
+        EXPECT_LT(ceiling.largest(), 1u << 20) << "a surface of the claimed size was asked for";
+        EXPECT_EQ(Lines(err), 1) << err;
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+    }
+    EXPECT_TRUE(hge->System_ProcessEvents());
+    hge->System_Shutdown();
+}
+
 // The window shows the frame pixel for pixel after every present, the
 // colour of translucent pixels as it stands and nothing of the frame before.
 TEST_F(SystemTest, PresentShowsTheFrameAsItIs) {
     const int w = 40, h = 30;
-    hge->System_SetState(HGE_SCREENWIDTH, w);
-    hge->System_SetState(HGE_SCREENHEIGHT, h);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool opened = hge->System_Initiate();
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!opened) {
+    if (!OpenWindow(w, h)) {
         GTEST_SKIP() << "no video driver";
     }
     SDL_Window* window = SDL_GetWindowFromID(1);
