@@ -179,6 +179,8 @@ void CGameFrameApp::PollEvents() {
                 m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
             continue;
         }
+        // The engine shows the whole frame again where the window lost it.
+        m_pHge->System_WindowEvent(event);
         m_pInput->FeedEvent(event);
     }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -117,10 +118,13 @@ struct HGE::Impl {
     Audio audio = Audio::Unopened;
 
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* screen = nullptr;
     bool videoInit = false;
     bool quit = false;
+    // The window lost or never had what it shows: the next present shows
+    // the whole frame.
+    bool showAll = true;
+    std::vector<hgeFrame::Rect> shown;
+    std::vector<SDL_Rect> rects;
 
     // Reads a whole file: packs first, then the file system.
     bool readFile(const char* name, std::vector<unsigned char>& data) {
@@ -241,13 +245,6 @@ struct HGE::Impl {
         audio = Audio::Unopened;
     }
 
-    void destroyScreenTexture() {
-        if (screen != nullptr) {
-            SDL_DestroyTexture(screen);
-            screen = nullptr;
-        }
-    }
-
     // Sets the window's icon from the icon file, once both exist.
     void applyIcon() {
         if (window == nullptr || icon.empty()) {
@@ -267,24 +264,8 @@ struct HGE::Impl {
         SDL_FreeSurface(image);
     }
 
-    bool createScreenTexture() {
-        destroyScreenTexture();
-        screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   frame.width(), frame.height());
-        if (screen == nullptr) {
-            return false;
-        }
-        // Copied as it is, never blended over what the window held.
-        SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
-        return true;
-    }
-
     void closeWindow() {
-        destroyScreenTexture();
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-            renderer = nullptr;
-        }
+        shown.clear();
         if (window != nullptr) {
             SDL_DestroyWindow(window);
             window = nullptr;
@@ -299,7 +280,101 @@ struct HGE::Impl {
         frame.resize(screenWidth, screenHeight);
         if (window != nullptr) {
             SDL_SetWindowSize(window, screenWidth, screenHeight);
-            createScreenTexture();
+            showAll = true;
+        }
+    }
+
+    // The window surface keeps pixels as the frame does (32-bit xRGB or
+    // ARGB): it is the record of what the window shows, and the frame's rows
+    // copy into it as they are.
+    static bool SameLayout(const SDL_PixelFormat& f) {
+        return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u &&
+               f.Bmask == 0x000000FFu && (f.Amask == 0 || f.Amask == 0xFF000000u);
+    }
+
+    // Copies into the surface the rows of the frame that differ from it in
+    // the bits it keeps (all of them when showing the whole frame), each
+    // from its first to its last differing pixel, and gathers neighbouring
+    // rows into one rectangle.
+    void copyChangedRows(SDL_Surface& surface, int w, int h) {
+        const std::uint32_t keep = 0x00FFFFFFu | surface.format->Amask;
+        const std::uint32_t* src = frame.pixels();
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* f = src + static_cast<std::size_t>(y) * frame.width();
+            auto* d = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
+                                                       static_cast<std::size_t>(y) * surface.pitch);
+            int x0 = 0;
+            int x1 = w;
+            if (!showAll) {
+                if (std::memcmp(f, d, static_cast<std::size_t>(w) * 4) == 0) {
+                    continue;
+                }
+                while (x0 < w && ((f[x0] ^ d[x0]) & keep) == 0) {
+                    ++x0;
+                }
+                if (x0 == w) {
+                    continue;
+                }
+                while (((f[x1 - 1] ^ d[x1 - 1]) & keep) == 0) {
+                    --x1;
+                }
+            }
+            std::memcpy(d + x0, f + x0, static_cast<std::size_t>(x1 - x0) * 4);
+            if (!rects.empty() && rects.back().y + rects.back().h == y) {
+                SDL_Rect& r = rects.back();
+                const int right = std::max(r.x + r.w, x1);
+                r.x = std::min(r.x, x0);
+                r.w = right - r.x;
+                ++r.h;
+            } else {
+                rects.push_back(SDL_Rect{x0, y, x1 - x0, 1});
+            }
+        }
+    }
+
+    // Shows the frame in the window, as far as it differs from what shows.
+    void present() {
+        shown.clear();
+        rects.clear();
+        // Fetched every time: SDL makes a new one after the window resized.
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
+            return;
+        }
+        const int w = std::min(frame.width(), surface->w);
+        const int h = std::min(frame.height(), surface->h);
+        if (showAll && (surface->w > w || surface->h > h)) {
+            // A window larger than the frame: black beside and below it.
+            const SDL_Rect right{w, 0, surface->w - w, surface->h};
+            const SDL_Rect below{0, h, w, surface->h - h};
+            SDL_FillRect(surface, &right, SDL_MapRGB(surface->format, 0, 0, 0));
+            SDL_FillRect(surface, &below, SDL_MapRGB(surface->format, 0, 0, 0));
+        }
+        if (w > 0 && h > 0) {
+            if (SameLayout(*surface->format)) {
+                copyChangedRows(*surface, w, h);
+            } else {
+                // Any other layout is converted whole, every time.
+                SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, frame.pixels(), frame.width() * 4,
+                                  surface->format->format, surface->pixels, surface->pitch);
+                rects.push_back(SDL_Rect{0, 0, w, h});
+            }
+        }
+        if (showAll && (surface->w > w || surface->h > h)) {
+            rects.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
+        }
+        if (SDL_MUSTLOCK(surface)) {
+            SDL_UnlockSurface(surface);
+        }
+        // The surface holds the frame now: what did not reach the window is
+        // only sent again by showing the whole frame.
+        showAll = !rects.empty() && SDL_UpdateWindowSurfaceRects(
+                                        window, rects.data(), static_cast<int>(rects.size())) != 0;
+        if (showAll) {
+            return;
+        }
+        for (const SDL_Rect& r : rects) {
+            shown.push_back(hgeFrame::Rect{r.x, r.y, r.w, r.h});
         }
     }
 };
@@ -357,24 +432,35 @@ bool HGE::System_Initiate() {
     if (d.window != nullptr) {
         return true;
     }
+    // The frame is drawn in software: the window surface shows it without a
+    // GPU context, which SDL would otherwise set up behind the surface.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "hge: no video, drawing offscreen: %s\n", SDL_GetError());
         return false;
     }
     d.videoInit = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || *asked == '\0')) {
+        const char* display = std::getenv("DISPLAY");
+        if (display != nullptr && *display != '\0') {
+            std::fprintf(stderr, "hge: no display found: cannot open DISPLAY %s\n", display);
+        } else {
+            std::fprintf(stderr, "hge: no display found: DISPLAY is not set\n");
+        }
+        d.closeWindow();
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (!d.windowed) {
         flags |= SDL_WINDOW_FULLSCREEN;
     }
     d.window = SDL_CreateWindow(d.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 d.screenWidth, d.screenHeight, flags);
-    if (d.window != nullptr) {
-        d.renderer = SDL_CreateRenderer(d.window, -1, 0);
-        if (d.renderer == nullptr) {
-            d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-        }
-    }
-    if (d.window == nullptr || d.renderer == nullptr || !d.createScreenTexture()) {
+    if (d.window == nullptr || SDL_GetWindowSurface(d.window) == nullptr) {
         std::fprintf(stderr, "hge: cannot open the window, drawing offscreen: %s\n",
                      SDL_GetError());
         d.closeWindow();
@@ -383,6 +469,7 @@ bool HGE::System_Initiate() {
     SDL_ShowCursor(d.hideMouse ? SDL_DISABLE : SDL_ENABLE);
     d.applyIcon();
     d.quit = false;
+    d.showAll = true;
     return true;
 }
 
@@ -466,6 +553,10 @@ int HGE::System_GetState(hgeIntState state) const {
     return 0;
 }
 
+SDL_Window* HGE::System_GetState(hgeHwndState /*state*/) const {
+    return impl->window;
+}
+
 const char* HGE::System_GetState(hgeStringState state) const {
     switch (state) {
         case HGE_TITLE:
@@ -485,11 +576,32 @@ bool HGE::System_ProcessEvents() {
             if (event.type == SDL_QUIT) {
                 d.quit = true;
             } else {
+                System_WindowEvent(event);
                 d.input.feedEvent(event);
             }
         }
     }
     return !d.quit;
+}
+
+void HGE::System_WindowEvent(const SDL_Event& event) {
+    Impl& d = *impl;
+    if (event.type != SDL_WINDOWEVENT || d.window == nullptr ||
+        event.window.windowID != SDL_GetWindowID(d.window)) {
+        return;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:  // what was shown before the mapping is lost
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            d.showAll = true;
+            break;
+        default:
+            break;
+    }
 }
 
 bool HGE::System_Snapshot(const char* filename) {
@@ -740,32 +852,13 @@ bool HGE::Gfx_BeginScene() {
 }
 
 void HGE::Gfx_EndScene() {
-    Impl& d = *impl;
-    if (d.renderer == nullptr || d.screen == nullptr) {
-        return;
+    if (impl->window != nullptr) {
+        impl->present();
     }
-    // The frame goes straight into the locked streaming texture; the copy
-    // covers the whole window, so the renderer needs no clear.
-    const auto* src = reinterpret_cast<const unsigned char*>(d.frame.pixels());
-    const std::size_t rowBytes = static_cast<std::size_t>(d.frame.width()) * 4;
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.screen, nullptr, &locked, &pitch) == 0) {
-        auto* dst = static_cast<unsigned char*>(locked);
-        if (static_cast<std::size_t>(pitch) == rowBytes) {
-            std::memcpy(dst, src, rowBytes * static_cast<std::size_t>(d.frame.height()));
-        } else {
-            for (int y = 0; y < d.frame.height(); ++y) {
-                std::memcpy(dst + static_cast<std::size_t>(y) * pitch, src + y * rowBytes,
-                            rowBytes);
-            }
-        }
-        SDL_UnlockTexture(d.screen);
-    } else {
-        SDL_UpdateTexture(d.screen, nullptr, src, static_cast<int>(rowBytes));
-    }
-    SDL_RenderCopy(d.renderer, d.screen, nullptr, nullptr);
-    SDL_RenderPresent(d.renderer);
+}
+
+const std::vector<hgeFrame::Rect>& HGE::Gfx_GetShownRects() const {
+    return impl->shown;
 }
 
 void HGE::Gfx_Clear(std::uint32_t color) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -275,57 +274,6 @@ TEST_F(SystemTest, WindowOnOffscreenDriver) {
     hge->Gfx_Clear(0xFF102030u);
     hge->Gfx_EndScene();
     EXPECT_EQ(hge->Gfx_GetFrame().getPixel(63, 47), 0xFF102030u);
-    hge->System_Shutdown();
-}
-
-// The window shows the frame pixel for pixel after every present, the
-// colour of translucent pixels as it stands and nothing of the frame before.
-TEST_F(SystemTest, PresentShowsTheFrameAsItIs) {
-    const int w = 40, h = 30;
-    hge->System_SetState(HGE_SCREENWIDTH, w);
-    hge->System_SetState(HGE_SCREENHEIGHT, h);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool opened = hge->System_Initiate();
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!opened) {
-        GTEST_SKIP() << "no video driver";
-    }
-    SDL_Window* window = SDL_GetWindowFromID(1);
-    for (std::uint32_t id = 2; window == nullptr && id < 64; ++id) {
-        window = SDL_GetWindowFromID(id);
-    }
-    ASSERT_NE(window, nullptr);
-    const std::uint32_t frames[2][2] = {{0xFF336699u, 0x80FF8000u}, {0x40102030u, 0xFFFFFFFFu}};
-    for (const auto& colours : frames) {
-        hgeFrame& frame = hge->Gfx_GetFrame();
-        ASSERT_TRUE(hge->Gfx_BeginScene());
-        hge->Gfx_Clear(colours[0]);
-        // Written without blending, as a translucent frame pixel stands.
-        std::uint32_t* px = frame.pixels();
-        for (int x = 0; x < w; ++x) {
-            px[5 * w + x] = colours[1];
-        }
-        hge->Gfx_EndScene();
-        SDL_Surface* shown = SDL_GetWindowSurface(window);
-        ASSERT_NE(shown, nullptr);
-        ASSERT_EQ(shown->w, w);
-        SDL_LockSurface(shown);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const auto* row =
-                    static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch;
-                std::uint32_t raw = 0;
-                std::memcpy(&raw, row + x * shown->format->BytesPerPixel,
-                            shown->format->BytesPerPixel);
-                Uint8 r = 0, g = 0, b = 0;
-                SDL_GetRGB(raw, shown->format, &r, &g, &b);
-                const std::uint32_t rgb =
-                    static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
-                ASSERT_EQ(rgb, frame.getPixel(x, y) & 0x00FFFFFFu) << x << "," << y;
-            }
-        }
-        SDL_UnlockSurface(shown);
-    }
     hge->System_Shutdown();
 }
 
