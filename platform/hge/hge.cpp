@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/hge/hgepacklist.h"
@@ -65,6 +66,10 @@ struct Texture {
     int originalWidth = 0;
     int originalHeight = 0;
     bool locked = false;
+    bool lockedToWrite = false;
+    // Names the pixels as they stand: the frame may keep a draw of them
+    // while it holds.
+    std::uint64_t version = 0;
     std::vector<std::uint32_t> pixels;
 };
 
@@ -110,6 +115,7 @@ struct HGE::Impl {
     hgePackList packs;
 
     Table<Texture> textures;
+    std::uint64_t textureVersions = 0;
     Table<Effect> effects;
     Table<Stream> streams;
     HSTREAM playingStream = 0;
@@ -123,6 +129,7 @@ struct HGE::Impl {
     // The window lost or never had what it shows: the next present shows
     // the whole frame.
     bool showAll = true;
+    std::uint64_t shownVersion = 0;  // of the frame
     std::vector<hgeFrame::Rect> shown;
     std::vector<SDL_Rect> rects;
 
@@ -298,7 +305,7 @@ struct HGE::Impl {
     // rows into one rectangle.
     void copyChangedRows(SDL_Surface& surface, int w, int h) {
         const std::uint32_t keep = 0x00FFFFFFu | surface.format->Amask;
-        const std::uint32_t* src = frame.pixels();
+        const std::uint32_t* src = std::as_const(frame).pixels();
         for (int y = 0; y < h; ++y) {
             const std::uint32_t* f = src + static_cast<std::size_t>(y) * frame.width();
             auto* d = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
@@ -336,6 +343,10 @@ struct HGE::Impl {
     void present() {
         shown.clear();
         rects.clear();
+        const std::uint64_t version = frame.version();
+        if (!showAll && version == shownVersion) {
+            return;  // the frame is the one shown
+        }
         // Fetched every time: SDL makes a new one after the window resized.
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
@@ -355,8 +366,9 @@ struct HGE::Impl {
                 copyChangedRows(*surface, w, h);
             } else {
                 // Any other layout is converted whole, every time.
-                SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, frame.pixels(), frame.width() * 4,
-                                  surface->format->format, surface->pixels, surface->pitch);
+                SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, std::as_const(frame).pixels(),
+                                  frame.width() * 4, surface->format->format, surface->pixels,
+                                  surface->pitch);
                 rects.push_back(SDL_Rect{0, 0, w, h});
             }
         }
@@ -373,6 +385,7 @@ struct HGE::Impl {
         if (showAll) {
             return;
         }
+        shownVersion = version;
         for (const SDL_Rect& r : rects) {
             shown.push_back(hgeFrame::Rect{r.x, r.y, r.w, r.h});
         }
@@ -476,6 +489,7 @@ bool HGE::System_Initiate() {
 void HGE::System_Shutdown() {
     Impl& d = *impl;
     d.closeAudio();
+    d.frame.flush();  // it may still draw from the textures
     d.textures.items().clear();
     d.packs.removeAll();
     d.closeWindow();
@@ -892,7 +906,7 @@ void HGE::Gfx_RenderTexture(HTEXTURE tex, float sx, float sy, float sw, float sh
     d.frame.blendImage(t->pixels.data(), t->width, t->height, t->width,
                        static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy)),
                        static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh)), x, y,
-                       scaleX, scaleY, color);
+                       scaleX, scaleY, color, t->version);
 }
 
 hgeFrame& HGE::Gfx_GetFrame() {
@@ -912,6 +926,7 @@ HTEXTURE HGE::Texture_Create(int width, int height) {
     t.width = NextPowerOfTwo(width);
     t.height = NextPowerOfTwo(height);
     t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height), 0);
+    t.version = ++impl->textureVersions;
     return impl->textures.add(std::move(t));
 }
 
@@ -953,11 +968,15 @@ HTEXTURE HGE::Texture_Load(const char* filename, std::uint32_t size, bool /*bMip
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
+    t.version = ++d.textureVersions;
     return d.textures.add(std::move(t));
 }
 
 void HGE::Texture_Free(HTEXTURE tex) {
-    impl->textures.erase(tex);
+    if (impl->textures.find(tex) != nullptr) {
+        impl->frame.flush();  // it may still draw from the texture
+        impl->textures.erase(tex);
+    }
 }
 
 int HGE::Texture_GetWidth(HTEXTURE tex, bool bOriginal) {
@@ -976,7 +995,7 @@ int HGE::Texture_GetHeight(HTEXTURE tex, bool bOriginal) {
     return bOriginal ? t->originalHeight : t->height;
 }
 
-std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool /*bReadOnly*/, int left, int top, int width,
+std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool bReadOnly, int left, int top, int width,
                                  int height) {
     Texture* t = impl->textures.find(tex);
     if (t == nullptr || t->locked) {
@@ -987,12 +1006,23 @@ std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool /*bReadOnly*/, int left, int
         return nullptr;
     }
     t->locked = true;
+    t->lockedToWrite = !bReadOnly;
+    if (!bReadOnly) {
+        // What the frame keeps of the texture is drawn before it changes.
+        impl->frame.flush();
+        t->version = ++impl->textureVersions;
+    }
     return t->pixels.data() + static_cast<std::size_t>(top) * t->width + left;
 }
 
 void HGE::Texture_Unlock(HTEXTURE tex) {
     Texture* t = impl->textures.find(tex);
     if (t != nullptr) {
+        // Written while locked: a draw kept meanwhile saw other pixels.
+        if (t->lockedToWrite) {
+            t->version = ++impl->textureVersions;
+        }
         t->locked = false;
+        t->lockedToWrite = false;
     }
 }

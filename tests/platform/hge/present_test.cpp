@@ -255,6 +255,33 @@ TEST_F(PresentTest, ShowsWhatChangedAndNothingElse) {
     }
 }
 
+// The same draws from a texture written through its lock, or from a new
+// texture in place of a freed one, show the new pixels.
+TEST_F(PresentTest, TexturesChangedUnderRepeatedDrawsShowAnew) {
+    Scene scene;
+    Draw(scene);
+    PresentAndCheck();
+    std::uint32_t* px = hge->Texture_Lock(image, false);
+    ASSERT_NE(px, nullptr);
+    px[1] = 0xFFFF0000u;
+    hge->Texture_Unlock(image);
+    Draw(scene);
+    PresentAndCheck();
+    EXPECT_FALSE(hge->Gfx_GetShownRects().empty());
+
+    // Freed while the frame keeps a draw of it, then drawn from a new one.
+    Draw(scene);
+    hge->Texture_Free(image);
+    image = hge->Texture_Load(
+        png("other.png", 5, 3, std::vector<std::uint32_t>(15, 0xFF00FF00u)).c_str());
+    ASSERT_NE(image, 0u);
+    hge->Gfx_RenderTexture(image, 0, 0, 5, 3, 10.0f, 10.0f);
+    PresentAndCheck();
+    Draw(scene);
+    PresentAndCheck();
+    EXPECT_EQ(hge->Gfx_GetFrame().getPixel(4, 4) & 0x00FFFFFFu, 0x00FF00u);
+}
+
 // Where the window lost or never showed what it held, the whole frame goes
 // out again though nothing changed; other window events send nothing.
 TEST_F(PresentTest, WindowEventsThatLoseTheWindowsPixelsShowTheWholeFrame) {
