@@ -70,7 +70,7 @@ struct Texture {
     // Names the pixels as they stand: the frame may keep a draw of them
     // while it holds.
     std::uint64_t version = 0;
-    std::vector<std::uint32_t> pixels;
+    std::unique_ptr<std::uint32_t[]> pixels;  // width x height
 };
 
 struct Effect {
@@ -81,6 +81,54 @@ struct Stream {
     std::vector<unsigned char> bytes;  // the music reads from here while it lives
     Mix_Music* music = nullptr;
 };
+
+// Converts an image into ARGB rows `pitch` pixels long. SDL converts plain
+// pixels straight into the rows; a palette or a colour key (which becomes
+// alpha) takes a converted copy first.
+bool ConvertInto(SDL_Surface* image, std::uint32_t* dst, int pitch) {
+    const std::size_t rowBytes = static_cast<std::size_t>(image->w) * 4;
+    if (image->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(image)) {
+        // What PNGs with alpha load as: red and blue change places, which
+        // the compiler does many pixels at a time.
+        SDL_LockSurface(image);
+        for (int y = 0; y < image->h; ++y) {
+            const auto* src = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(image->pixels) +
+                static_cast<std::size_t>(y) * image->pitch);
+            std::uint32_t* row = dst + static_cast<std::size_t>(y) * pitch;
+            for (int x = 0; x < image->w; ++x) {
+                const std::uint32_t p = src[x];
+                row[x] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+            }
+        }
+        SDL_UnlockSurface(image);
+        return true;
+    }
+    if (!SDL_ISPIXELFORMAT_INDEXED(image->format->format) && !SDL_HasColorKey(image)) {
+        SDL_LockSurface(image);
+        const bool ok =
+            SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels,
+                              image->pitch, SDL_PIXELFORMAT_ARGB8888, dst, pitch * 4) == 0;
+        SDL_UnlockSurface(image);
+        if (ok) {
+            return true;
+        }
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) {
+        return false;
+    }
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(dst + static_cast<std::size_t>(y) * pitch,
+                    static_cast<const unsigned char*>(argb->pixels) +
+                        static_cast<std::size_t>(y) * argb->pitch,
+                    rowBytes);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return true;
+}
 
 // Recognises the sound formats the mixer reads, for when there is no
 // mixer to ask.
@@ -122,6 +170,7 @@ struct HGE::Impl {
 
     enum class Audio { Unopened, Audible, Silent, Absent };
     Audio audio = Audio::Unopened;
+    bool audioDriverOnly = false;  // SDL's audio is up, without a mixer
 
     SDL_Window* window = nullptr;
     bool videoInit = false;
@@ -208,7 +257,13 @@ struct HGE::Impl {
                                                                                : Audio::Audible;
                 return;
             }
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            // A driver without a device to play on. Quitting it waits for
+            // its device watcher (SDL's ALSA driver looks every 100 ms),
+            // which would hold up the start as long: it stays until
+            // shutdown, and the sounds load and go unheard.
+            audioDriverOnly = true;
+            audio = Audio::Absent;
+            return;
         }
         // No usable device: the dummy driver keeps loads working, silently.
         const char* old = SDL_GetHint(SDL_HINT_AUDIODRIVER);
@@ -244,8 +299,11 @@ struct HGE::Impl {
         playingStream = 0;
         if (mixerOpen()) {
             Mix_CloseAudio();
+        }
+        if (mixerOpen() || audioDriverOnly) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
+        audioDriverOnly = false;
         if (audio != Audio::Unopened) {
             Mix_Quit();
         }
@@ -903,7 +961,7 @@ void HGE::Gfx_RenderTexture(HTEXTURE tex, float sx, float sy, float sw, float sh
     if (t == nullptr) {
         return;
     }
-    d.frame.blendImage(t->pixels.data(), t->width, t->height, t->width,
+    d.frame.blendImage(t->pixels.get(), t->width, t->height, t->width,
                        static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy)),
                        static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh)), x, y,
                        scaleX, scaleY, color, t->version);
@@ -925,7 +983,8 @@ HTEXTURE HGE::Texture_Create(int width, int height) {
     t.originalHeight = height;
     t.width = NextPowerOfTwo(width);
     t.height = NextPowerOfTwo(height);
-    t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height), 0);
+    t.pixels = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(t.width) *
+                                                 static_cast<std::size_t>(t.height));
     t.version = ++impl->textureVersions;
     return impl->textures.add(std::move(t));
 }
@@ -943,31 +1002,33 @@ HTEXTURE HGE::Texture_Load(const char* filename, std::uint32_t size, bool /*bMip
         std::fprintf(stderr, "hge: cannot load texture '%s': %s\n", name.c_str(), IMG_GetError());
         return 0;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr || argb->w <= 0 || argb->h <= 0 || argb->w > kMaxTextureSide ||
-        argb->h > kMaxTextureSide) {
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxTextureSide ||
+        loaded->h > kMaxTextureSide) {
         std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
-        if (argb != nullptr) {
-            SDL_FreeSurface(argb);
-        }
+        SDL_FreeSurface(loaded);
         return 0;
     }
     Texture t;
-    t.originalWidth = argb->w;
-    t.originalHeight = argb->h;
-    t.width = NextPowerOfTwo(argb->w);
-    t.height = NextPowerOfTwo(argb->h);
-    t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height), 0);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) +
-                                                   static_cast<std::size_t>(y) * argb->pitch);
-        std::copy(row, row + argb->w, t.pixels.begin() + static_cast<std::ptrdiff_t>(y) * t.width);
+    t.originalWidth = loaded->w;
+    t.originalHeight = loaded->h;
+    t.width = NextPowerOfTwo(loaded->w);
+    t.height = NextPowerOfTwo(loaded->h);
+    const std::size_t count =
+        static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
+    // Every pixel is written once: the image into its rows, then the padding.
+    t.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    std::uint32_t* dst = t.pixels.get();
+    if (!ConvertInto(loaded, dst, t.width)) {
+        std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
+        SDL_FreeSurface(loaded);
+        return 0;
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    for (int y = 0; y < loaded->h; ++y) {
+        std::fill(dst + static_cast<std::size_t>(y) * t.width + loaded->w,
+                  dst + static_cast<std::size_t>(y + 1) * t.width, 0u);
+    }
+    std::fill(dst + static_cast<std::size_t>(loaded->h) * t.width, dst + count, 0u);
+    SDL_FreeSurface(loaded);
     t.version = ++d.textureVersions;
     return d.textures.add(std::move(t));
 }
@@ -1012,7 +1073,7 @@ std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool bReadOnly, int left, int top
         impl->frame.flush();
         t->version = ++impl->textureVersions;
     }
-    return t->pixels.data() + static_cast<std::size_t>(top) * t->width + left;
+    return t->pixels.get() + static_cast<std::size_t>(top) * t->width + left;
 }
 
 void HGE::Texture_Unlock(HTEXTURE tex) {

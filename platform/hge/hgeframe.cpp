@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -18,6 +19,10 @@ std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) {
 
 }  // namespace
 
+void hgeFrame::Free::operator()(std::uint32_t* p) const {
+    std::free(p);
+}
+
 hgeFrame::hgeFrame(int width, int height) {
     resize(width, height);
 }
@@ -25,7 +30,11 @@ hgeFrame::hgeFrame(int width, int height) {
 void hgeFrame::resize(int width, int height) {
     mWidth = std::max(0, width);
     mHeight = std::max(0, height);
-    mPixels.assign(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight), 0);
+    const std::size_t count = static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight);
+    mPixels.reset(static_cast<std::uint32_t*>(std::calloc(std::max<std::size_t>(count, 1), 4)));
+    if (mPixels == nullptr) {
+        throw std::bad_alloc();
+    }
     mClearPending = false;
     mKeeping = false;
     changed();
@@ -34,13 +43,13 @@ void hgeFrame::resize(int width, int height) {
 
 const std::uint32_t* hgeFrame::pixels() const {
     settle();
-    return mPixels.data();
+    return mPixels.get();
 }
 
 std::uint32_t* hgeFrame::pixels() {
     settle();
     changed();
-    return mPixels.data();
+    return mPixels.get();
 }
 
 void hgeFrame::flush() const {
@@ -128,7 +137,8 @@ void hgeFrame::replay() {
 
 void hgeFrame::fillPendingClear() const {
     if (mClearPending) {
-        std::fill(mPixels.begin(), mPixels.end(), mClearColour);
+        std::fill(mPixels.get(), mPixels.get() + static_cast<std::size_t>(mWidth) * mHeight,
+                  mClearColour);
         mClearPending = false;
     }
 }
@@ -431,9 +441,8 @@ bool hgeFrame::savePNG(const std::string& path) const {
     settle();
     bool ok = false;
     if (mWidth > 0 && mHeight > 0) {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(mPixels.data()), mWidth,
-                                               mHeight, 32, mWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            mPixels.get(), mWidth, mHeight, 32, mWidth * 4, SDL_PIXELFORMAT_ARGB8888);
         if (surface != nullptr) {
             ok = IMG_SavePNG(surface, path.c_str()) == 0;
             SDL_FreeSurface(surface);

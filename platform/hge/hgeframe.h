@@ -18,6 +18,7 @@
 // change unseen (an image without a version, see blendImage) is carried out
 // at once, and so is all drawing that no clear came before.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,12 @@ private:
 
     int mWidth = 0;
     int mHeight = 0;
-    mutable std::vector<std::uint32_t> mPixels;
+    struct Free {
+        void operator()(std::uint32_t* p) const;
+    };
+    // From calloc: the system's pages come zeroed, so a frame resized again
+    // before it was drawn costs nothing.
+    std::unique_ptr<std::uint32_t[], Free> mPixels;
     Rect mClip;
     mutable bool mClearPending = false;
     mutable std::uint32_t mClearColour = 0;

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -71,6 +72,74 @@ TEST_F(TextureTest, RoundTripOnPaddedTexture) {
     EXPECT_EQ(r[2 * 8 + 3], pattern[2 * 5 + 3]);
     hge->Texture_Unlock(tex);
     hge->Texture_Free(tex);
+}
+
+// Every kind of PNG lands in the texture as SDL converts it to ARGB, and
+// the padding is clear, though the buffer was not cleared before.
+TEST_F(TextureTest, PngsOfEveryKindLoadAsArgbWithClearPadding) {
+    struct Case {
+        const char* what;
+        Uint32 format;
+        bool colourKey;
+    };
+    const Case cases[] = {
+        {"RGBA", SDL_PIXELFORMAT_ABGR8888, false},
+        {"RGB", SDL_PIXELFORMAT_RGB24, false},
+        {"a palette", SDL_PIXELFORMAT_INDEX8, false},
+        {"a palette with a transparent entry", SDL_PIXELFORMAT_INDEX8, true},
+    };
+    const auto pattern = Pattern(7, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(pattern.data()), 7, 5, 32, 7 * 4, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(argb, nullptr);
+        SDL_Surface* kind = nullptr;
+        if (c.format == SDL_PIXELFORMAT_INDEX8) {
+            kind = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 8, SDL_PIXELFORMAT_INDEX8);
+            ASSERT_NE(kind, nullptr);
+            SDL_Color colours[35];
+            for (int i = 0; i < 35; ++i) {
+                const std::uint32_t p = pattern[static_cast<std::size_t>(i)];
+                colours[i] = SDL_Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8),
+                                       static_cast<Uint8>(p),
+                                       static_cast<Uint8>(c.colourKey && i == 3 ? 0 : 255)};
+                static_cast<Uint8*>(kind->pixels)[i / 7 * kind->pitch + i % 7] =
+                    static_cast<Uint8>(i);
+            }
+            SDL_SetPaletteColors(kind->format->palette, colours, 0, 35);
+        } else {
+            kind = SDL_ConvertSurfaceFormat(argb, c.format, 0);
+            ASSERT_NE(kind, nullptr);
+        }
+        SDL_FreeSurface(argb);
+        const std::string file = dir.file(std::string(c.what) + ".png");
+        ASSERT_EQ(IMG_SavePNG(kind, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(kind);
+
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> want = hgetest::ReadPNG(file, &w, &h);
+        ASSERT_EQ(want.size(), 35u);
+        // A texture freed first leaves its pixels behind to be taken again.
+        hge->Texture_Free(hge->Texture_Load(
+            png("used.png", 8, 8, std::vector<std::uint32_t>(64, 0xDEADBEEFu)).c_str()));
+        const HTEXTURE tex = hge->Texture_Load(file.c_str());
+        ASSERT_NE(tex, 0u);
+        const std::uint32_t* p = hge->Texture_Lock(tex, true);
+        ASSERT_NE(p, nullptr);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const std::uint32_t expected =
+                    (x < 7 && y < 5) ? want[static_cast<std::size_t>(y * 7 + x)] : 0u;
+                EXPECT_EQ(p[y * 8 + x], expected) << x << "," << y;
+            }
+        }
+        if (c.colourKey) {
+            EXPECT_EQ(p[3] >> 24, 0u) << "the entry is transparent";
+        }
+        hge->Texture_Unlock(tex);
+        hge->Texture_Free(tex);
+    }
 }
 
 TEST_F(TextureTest, LockOfARegionAndLockFailures) {
