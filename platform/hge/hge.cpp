@@ -507,7 +507,7 @@ bool HGE::System_Initiate() {
     // GPU context, which SDL would otherwise set up behind the surface.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "hge: no video, drawing offscreen: %s\n", SDL_GetError());
+        std::fprintf(stderr, "hge: no video: %s\n", SDL_GetError());
         return false;
     }
     d.videoInit = true;
@@ -532,8 +532,7 @@ bool HGE::System_Initiate() {
     d.window = SDL_CreateWindow(d.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 d.screenWidth, d.screenHeight, flags);
     if (d.window == nullptr || SDL_GetWindowSurface(d.window) == nullptr) {
-        std::fprintf(stderr, "hge: cannot open the window, drawing offscreen: %s\n",
-                     SDL_GetError());
+        std::fprintf(stderr, "hge: cannot open the window: %s\n", SDL_GetError());
         d.closeWindow();
         return false;
     }
