@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -34,6 +35,30 @@ int NextPowerOfTwo(int n) {
         p <<= 1;
     }
     return p;
+}
+
+// The size in a PNG's header, when the bytes start as a PNG does and the
+// size is one a texture can have.
+bool PngSize(const std::vector<unsigned char>& d, int& width, int& height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (d.size() < 33 || std::memcmp(d.data(), kSignature, 8) != 0 ||
+        std::memcmp(d.data() + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    auto field = [&d](std::size_t at) {
+        return static_cast<std::uint32_t>(d[at]) << 24 |
+               static_cast<std::uint32_t>(d[at + 1]) << 16 |
+               static_cast<std::uint32_t>(d[at + 2]) << 8 | d[at + 3];
+    };
+    const std::uint32_t w = field(16);
+    const std::uint32_t h = field(20);
+    if (w == 0 || h == 0 || w > static_cast<std::uint32_t>(kMaxTextureSide) ||
+        h > static_cast<std::uint32_t>(kMaxTextureSide)) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 // Handle tables: handles count up from 1 and are not reused while the
@@ -71,6 +96,10 @@ struct Texture {
     // while it holds.
     std::uint64_t version = 0;
     std::unique_ptr<std::uint32_t[]> pixels;  // width x height
+    // A PNG not decoded yet: its file and its name, decoded when the
+    // texture is first drawn or locked, or in a frame with nothing to show.
+    std::vector<unsigned char> encoded;
+    std::string name;
 };
 
 struct Effect {
@@ -164,6 +193,7 @@ struct HGE::Impl {
 
     Table<Texture> textures;
     std::uint64_t textureVersions = 0;
+    std::deque<HTEXTURE> undecoded;  // in the order loaded
     Table<Effect> effects;
     Table<Stream> streams;
     HSTREAM playingStream = 0;
@@ -179,6 +209,7 @@ struct HGE::Impl {
     // the whole frame.
     bool showAll = true;
     std::uint64_t shownVersion = 0;  // of the frame
+    std::uint64_t endedVersion = 0;  // of the frame at the last Gfx_EndScene
     std::vector<hgeFrame::Rect> shown;
     std::vector<SDL_Rect> rects;
 
@@ -327,6 +358,82 @@ struct HGE::Impl {
         }
         SDL_SetWindowIcon(window, image);
         SDL_FreeSurface(image);
+    }
+
+    // Decodes an image file into the texture at its size, padded; false
+    // with one line on standard error when it is no usable image.
+    static bool decode(Texture& t, const std::vector<unsigned char>& data,
+                       const std::string& name) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+        if (loaded == nullptr) {
+            std::fprintf(stderr, "hge: cannot load texture '%s': %s\n", name.c_str(),
+                         IMG_GetError());
+            return false;
+        }
+        if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxTextureSide ||
+            loaded->h > kMaxTextureSide) {
+            std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
+            SDL_FreeSurface(loaded);
+            return false;
+        }
+        t.originalWidth = loaded->w;
+        t.originalHeight = loaded->h;
+        t.width = NextPowerOfTwo(loaded->w);
+        t.height = NextPowerOfTwo(loaded->h);
+        const std::size_t count =
+            static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
+        // Every pixel is written once: the image into its rows, then the padding.
+        t.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+        std::uint32_t* dst = t.pixels.get();
+        if (!ConvertInto(loaded, dst, t.width)) {
+            std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
+            SDL_FreeSurface(loaded);
+            t.pixels.reset();
+            return false;
+        }
+        for (int y = 0; y < loaded->h; ++y) {
+            std::fill(dst + static_cast<std::size_t>(y) * t.width + loaded->w,
+                      dst + static_cast<std::size_t>(y + 1) * t.width, 0u);
+        }
+        std::fill(dst + static_cast<std::size_t>(loaded->h) * t.width, dst + count, 0u);
+        SDL_FreeSurface(loaded);
+        return true;
+    }
+
+    // The texture with its pixels, decoded now if they waited; an image that
+    // does not decode to the size its header gave stays clear.
+    Texture* ready(HTEXTURE tex) {
+        Texture* t = textures.find(tex);
+        if (t == nullptr || t->encoded.empty()) {
+            return t;
+        }
+        const std::vector<unsigned char> data = std::move(t->encoded);
+        t->encoded = {};
+        Texture decoded;
+        if (decode(decoded, data, t->name) && decoded.originalWidth == t->originalWidth &&
+            decoded.originalHeight == t->originalHeight) {
+            t->pixels = std::move(decoded.pixels);
+        } else {
+            t->pixels = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(t->width) *
+                                                          static_cast<std::size_t>(t->height));
+        }
+        t->name = {};
+        return t;
+    }
+
+    // One texture that still waits is decoded, so that none holds up a later
+    // frame.
+    void decodeOneWaiting() {
+        while (!undecoded.empty()) {
+            const HTEXTURE tex = undecoded.front();
+            undecoded.pop_front();
+            const Texture* t = textures.find(tex);
+            if (t != nullptr && !t->encoded.empty()) {
+                ready(tex);
+                return;
+            }
+        }
     }
 
     void closeWindow() {
@@ -548,6 +655,7 @@ void HGE::System_Shutdown() {
     d.closeAudio();
     d.frame.flush();  // it may still draw from the textures
     d.textures.items().clear();
+    d.undecoded.clear();
     d.packs.removeAll();
     d.closeWindow();
 }
@@ -923,8 +1031,15 @@ bool HGE::Gfx_BeginScene() {
 }
 
 void HGE::Gfx_EndScene() {
-    if (impl->window != nullptr) {
-        impl->present();
+    Impl& d = *impl;
+    // A frame like the last has time to spare.
+    const std::uint64_t version = d.frame.version();
+    if (version == d.endedVersion) {
+        d.decodeOneWaiting();
+    }
+    d.endedVersion = version;
+    if (d.window != nullptr) {
+        d.present();
     }
 }
 
@@ -956,7 +1071,7 @@ void HGE::Gfx_RenderTexture(HTEXTURE tex, float sx, float sy, float sw, float sh
         }
         return;
     }
-    const Texture* t = d.textures.find(tex);
+    const Texture* t = d.ready(tex);
     if (t == nullptr) {
         return;
     }
@@ -994,42 +1109,27 @@ HTEXTURE HGE::Texture_Load(const char* filename, std::uint32_t size, bool /*bMip
     if (!d.source(filename, size, data, "texture")) {
         return 0;
     }
-    const std::string name = Impl::label(filename, size);
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-    if (loaded == nullptr) {
-        std::fprintf(stderr, "hge: cannot load texture '%s': %s\n", name.c_str(), IMG_GetError());
-        return 0;
-    }
-    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxTextureSide ||
-        loaded->h > kMaxTextureSide) {
-        std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
-        SDL_FreeSurface(loaded);
-        return 0;
-    }
     Texture t;
-    t.originalWidth = loaded->w;
-    t.originalHeight = loaded->h;
-    t.width = NextPowerOfTwo(loaded->w);
-    t.height = NextPowerOfTwo(loaded->h);
-    const std::size_t count =
-        static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
-    // Every pixel is written once: the image into its rows, then the padding.
-    t.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-    std::uint32_t* dst = t.pixels.get();
-    if (!ConvertInto(loaded, dst, t.width)) {
-        std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
-        SDL_FreeSurface(loaded);
+    int width = 0;
+    int height = 0;
+    if (PngSize(data, width, height)) {
+        // Decoded when first used: the images a first frame does not show
+        // do not hold it up.
+        t.originalWidth = width;
+        t.originalHeight = height;
+        t.width = NextPowerOfTwo(width);
+        t.height = NextPowerOfTwo(height);
+        t.encoded = std::move(data);
+        t.name = Impl::label(filename, size);
+    } else if (!Impl::decode(t, data, Impl::label(filename, size))) {
         return 0;
     }
-    for (int y = 0; y < loaded->h; ++y) {
-        std::fill(dst + static_cast<std::size_t>(y) * t.width + loaded->w,
-                  dst + static_cast<std::size_t>(y + 1) * t.width, 0u);
-    }
-    std::fill(dst + static_cast<std::size_t>(loaded->h) * t.width, dst + count, 0u);
-    SDL_FreeSurface(loaded);
     t.version = ++d.textureVersions;
-    return d.textures.add(std::move(t));
+    const HTEXTURE tex = d.textures.add(std::move(t));
+    if (!d.textures.find(tex)->encoded.empty()) {
+        d.undecoded.push_back(tex);
+    }
+    return tex;
 }
 
 void HGE::Texture_Free(HTEXTURE tex) {
@@ -1057,7 +1157,7 @@ int HGE::Texture_GetHeight(HTEXTURE tex, bool bOriginal) {
 
 std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool bReadOnly, int left, int top, int width,
                                  int height) {
-    Texture* t = impl->textures.find(tex);
+    Texture* t = impl->ready(tex);
     if (t == nullptr || t->locked) {
         return nullptr;
     }

@@ -201,7 +201,10 @@ public:
     // Sizes are padded to powers of two; the original size is kept apart.
     HTEXTURE Texture_Create(int width, int height);
     // PNG (or any format SDL2_image reads). With size 0 the file is read by
-    // name (packs first); with a size, `filename` points to the bytes.
+    // name (packs first); with a size, `filename` points to the bytes. A PNG
+    // is decoded when the texture is first drawn or locked, or at the end of
+    // a scene like the one before (time to spare); its size comes from its
+    // header. One whose image data then fails stays clear, with one line.
     HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool bMipmap = false);
     void Texture_Free(HTEXTURE tex);
     // bOriginal true: the size of the image as loaded or created; false: the

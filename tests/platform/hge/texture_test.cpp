@@ -142,6 +142,70 @@ TEST_F(TextureTest, PngsOfEveryKindLoadAsArgbWithClearPadding) {
     }
 }
 
+// A PNG is decoded when it is first drawn or locked, or by a frame that
+// has time to spare (one like the last); its size is known from the start.
+// One that then fails to decode stays clear, with one line of the engine's
+// about it (libpng may add its own).
+TEST_F(TextureTest, PngsDecodeWhenFirstUsedOrWhenAFrameHasTimeToSpare) {
+    const auto pattern = Pattern(5, 3);
+    auto bytes = hgetest::ReadBytes(png("good.png", 5, 3, pattern));
+    for (std::size_t i = 40; i < bytes.size() - 12; ++i)
+        bytes[i] ^= 0x5A;  // the header stays, the image data breaks
+    const std::string broken = dir.file("broken.png");
+    hgetest::WriteBytes(broken, bytes);
+
+    HTEXTURE tex = 0;
+    std::string err = Stderr([&] { tex = hge->Texture_Load(broken.c_str()); });
+    ASSERT_NE(tex, 0u);
+    EXPECT_EQ(err, "") << "nothing decoded yet";
+    EXPECT_EQ(hge->Texture_GetWidth(tex, true), 5);
+    EXPECT_EQ(hge->Texture_GetHeight(tex), 4);
+    const std::uint32_t* p = nullptr;
+    // The engine's lines.
+    auto said = [](const std::string& text) {
+        int n = 0;
+        for (std::size_t at = text.find("hge: "); at != std::string::npos;
+             at = text.find("hge: ", at + 1))
+            ++n;
+        return n;
+    };
+    err = Stderr([&] { p = hge->Texture_Lock(tex, true); });
+    EXPECT_EQ(said(err), 1) << err;
+    EXPECT_NE(err.find(broken), std::string::npos) << err;
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 8 * 4; ++i)
+        EXPECT_EQ(p[i], 0u) << i;
+    hge->Texture_Unlock(tex);
+
+    // Frames with time to spare decode what waits, in the order loaded,
+    // passing over a texture freed meanwhile.
+    const HTEXTURE freed = hge->Texture_Load(broken.c_str());
+    const HTEXTURE late = hge->Texture_Load(broken.c_str());
+    const HTEXTURE good = hge->Texture_Load(dir.file("good.png").c_str());
+    hge->Texture_Free(freed);
+    auto frame = [&] {
+        hge->Gfx_BeginScene();
+        hge->Gfx_Clear(0xFF000000u);
+        hge->Gfx_EndScene();
+    };
+    err = Stderr(frame);
+    EXPECT_EQ(err, "") << "a new frame has no time to spare";
+    err = Stderr(frame);
+    EXPECT_EQ(said(err), 1) << "the late one, not the freed one: " << err;
+    err = Stderr([&] {
+        frame();
+        p = hge->Texture_Lock(late, true);
+    });
+    EXPECT_EQ(err, "") << "decoded before";
+    hge->Texture_Unlock(late);
+    p = hge->Texture_Lock(good, true);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p[2 * 8 + 4], pattern[2 * 5 + 4]);
+    hge->Texture_Unlock(good);
+    for (HTEXTURE t : {tex, late, good})
+        hge->Texture_Free(t);
+}
+
 TEST_F(TextureTest, LockOfARegionAndLockFailures) {
     const HTEXTURE tex = hge->Texture_Create(6, 6);  // 8 x 8
     ASSERT_NE(tex, 0u);
