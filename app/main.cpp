@@ -4,10 +4,30 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/framework/gameframeapp.h"
 #include "platform/win/startup.h"
 #include "table/localgametable.h"
+
+namespace {
+
+// The application from its start to the end of its frame loop. The X
+// library ends the process with exit() from inside its calls when the
+// window is destroyed from outside or the connection breaks; the game's
+// objects must then go before static destruction takes the toolkit from
+// under them.
+CGameFrameApp* g_pRunningApp = nullptr;
+
+void EndRunningApp() {
+    if (CGameFrameApp* pApp = std::exchange(g_pRunningApp, nullptr)) {
+        pApp->ExitInstanceAtExit();
+        pApp->SetGamePeer(nullptr);
+    }
+}
+
+}  // namespace
 
 int main() {
     CGameFrameApp* pApp = CGameFrameApp::GetInstance();
@@ -26,11 +46,16 @@ int main() {
     pApp->SetGamePeer(&table);
     int nResult = 1;
     if (pApp->InitInstance()) {
+        // Registered after the set-up, so that the handler runs before the
+        // statics that the set-up made are destroyed.
+        std::atexit(EndRunningApp);
+        g_pRunningApp = pApp;
         nResult = pApp->Run();
     } else {
         pApp->ExitInstance();
         std::fprintf(stderr, "kivora: the application failed to start\n");
     }
+    g_pRunningApp = nullptr;
     // The table goes before the application object does.
     pApp->SetGamePeer(nullptr);
     return nResult;

@@ -6,7 +6,11 @@
 //   FullScreenBlend     the engine's own full-screen blendImage, against the
 //                       same floor
 //   Present             the engine showing a 1024 x 768 frame in its window
-//                       (SDL's dummy video driver when none is set)
+//                       when nothing changed, when a part changed as in a
+//                       game, and when all of it did (SDL's dummy video
+//                       driver when none is set)
+//   PresentInWindow     the same in a real X window (the display in DISPLAY,
+//                       else the bench's own Xvfb)
 //   StartToFirstFrame   the game's application at a local table, from its
 //                       start to its first drawn frame
 //   SearchHint, FindAllMatches
@@ -22,10 +26,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "bench/realwindow.h"
 #include "client/gameclientapp.h"
 #include "client/matchrules.h"
 #include "gui/src/container.h"
@@ -279,7 +286,27 @@ void BM_FullScreenBlend(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenBlend)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-void BM_Present(benchmark::State& state) {
+// Turns the colours of rectangles of the frame over, so each present has
+// them to show again: two tiles and a line of text (1.5% of the frame), or
+// the whole frame.
+void ChangeFrame(hgeFrame& frame, bool bWhole) {
+    struct Area {
+        int x, y, w, h;
+    };
+    const Area part[] = {{392, 78, 60, 60}, {572, 258, 60, 60}, {800, 40, 200, 24}};
+    const Area whole[] = {{0, 0, kScreenW, kScreenH}};
+    std::uint32_t* px = frame.pixels();
+    for (const Area& a : bWhole ? std::span<const Area>(whole) : std::span<const Area>(part)) {
+        for (int y = a.y; y < a.y + a.h; ++y) {
+            for (int x = a.x; x < a.x + a.w; ++x)
+                px[y * kScreenW + x] ^= 0x00FFFFFFu;
+        }
+    }
+}
+
+// The present of a table frame in the engine's window, when nothing
+// changed since the last (range 0), a part did (1) or all of it (2).
+void PresentFigures(benchmark::State& state) {
     Engine engine;
     if (!engine.hge->System_Initiate()) {
         state.SkipWithError("no window");
@@ -287,13 +314,62 @@ void BM_Present(benchmark::State& state) {
     }
     TypicalFrame frame;
     frame.draw(engine.hge);
+    engine.hge->Gfx_EndScene();
+    const char* labels[] = {"nothing changed", "1.5% changed", "all changed"};
+    state.SetLabel(labels[state.range(0)]);
     std::vector<double> t;
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (state.range(0) > 0)
+            ChangeFrame(engine.hge->Gfx_GetFrame(), state.range(0) == 2);
         t.push_back(Milliseconds([&] { engine.hge->Gfx_EndScene(); }));
+    }
     state.counters["present_ms"] = Median(t);
     engine.hge->System_Shutdown();
 }
-BENCHMARK(BM_Present)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_Present(benchmark::State& state) {
+    PresentFigures(state);
+}
+BENCHMARK(BM_Present)->DenseRange(0, 2)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// Sets an environment variable while it lives.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* pszName, const std::string& strValue) : m_strName(pszName) {
+        if (const char* old = std::getenv(pszName))
+            m_Old = old;
+        setenv(pszName, strValue.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_Old)
+            setenv(m_strName.c_str(), m_Old->c_str(), 1);
+        else
+            unsetenv(m_strName.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string m_strName;
+    std::optional<std::string> m_Old;
+};
+
+void BM_PresentInWindow(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    std::string strDisplay = display != nullptr ? display : "";
+    if (strDisplay.empty()) {
+        const benchwindow::PrivateDisplay& own = benchwindow::BenchDisplay();
+        if (!own.IsOpen()) {
+            state.SkipWithError(own.Error().c_str());
+            return;
+        }
+        strDisplay = own.Name();
+    }
+    const ScopedEnv x11("SDL_VIDEODRIVER", "x11");
+    const ScopedEnv screen("DISPLAY", strDisplay);
+    PresentFigures(state);
+}
+BENCHMARK(BM_PresentInWindow)->DenseRange(0, 2)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // The game's own application object, seated at a local table: the game
 // dialog, its view, the board display and the chat load the generated data

@@ -91,7 +91,11 @@ void CGameFrameApp::ShowMainWindowTitle() {
 int CGameFrameApp::Run() {
     m_pHge->System_SetState(HGE_SCREENWIDTH, kWindowWidth);
     m_pHge->System_SetState(HGE_SCREENHEIGHT, kWindowHeight);
-    m_pHge->System_Initiate();
+    if (!m_pHge->System_Initiate()) {
+        // Nothing could show the table; the engine said why.
+        ExitInstance();
+        return 1;
+    }
     ShowMainWindowTitle();
     // Typed text for the chat's input line.
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
@@ -119,6 +123,11 @@ int CGameFrameApp::Run() {
 int CGameFrameApp::ExitInstance() {
     Cleanup();
     return 0;
+}
+
+void CGameFrameApp::ExitInstanceAtExit() {
+    hgeCreate(HGE_VERSION);  // a reference never given back: no shutdown
+    ExitInstance();
 }
 
 void CGameFrameApp::SetGamePeer(IGamePeer* pPeer) {
@@ -179,6 +188,8 @@ void CGameFrameApp::PollEvents() {
                 m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
             continue;
         }
+        // The engine shows the whole frame again where the window lost it.
+        m_pHge->System_WindowEvent(event);
         m_pInput->FeedEvent(event);
     }
 }

@@ -60,12 +60,19 @@ public:
     // turns of the frame loop on real time (about 60 a second, sleeping
     // between them) until the main window is destroyed or the engine's
     // window is closed (which sends WM_CLOSE to the main window); then
-    // ExitInstance.
+    // ExitInstance. Without a window (no display found, say) it ends at
+    // once with 1 after ExitInstance; the engine has said why.
     int Run() override;
     // Lets go of the peer, destroys the chat panel, then every button,
     // animation, image and font made since InitInstance that is still alive
     // (the game never deletes its own; ORXResource), then the dialog.
     int ExitInstance() override;
+    // For an exit() from inside a call of the frame loop, from an exit
+    // handler: the X library ends the process so when the window is
+    // destroyed from outside or the connection breaks. What the game made
+    // goes while the toolkit still lives, as in ExitInstance, and the engine
+    // stays up with its window: closing it would speak to the display again.
+    void ExitInstanceAtExit();
 
     CGameFrameDlg* GetGameFrameDlg() const { return m_pGameFrameDlg; }
     // The resource run open since InitInstance, 0 when none is.

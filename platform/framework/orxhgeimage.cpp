@@ -19,8 +19,37 @@ ORXHgeImage::ORXHgeImage(const char* pszPath, bool bFlag)
       m_strPath(pszPath != nullptr ? pszPath : "") {
     hge->Release();  // the loader's reference; the base holds its own
     // An empty image cannot be locked; it stays without a sprite.
-    if (bFlag && texture != 0)
-        convertToDisplayFormat();
+    m_bConvertWaits = bFlag && texture != 0;
 }
 
 ORXHgeImage::~ORXHgeImage() = default;
+
+void ORXHgeImage::Ready() const {
+    if (m_bConvertWaits)
+        const_cast<ORXHgeImage*>(this)->convertToDisplayFormat();
+}
+
+void ORXHgeImage::free() {
+    m_bConvertWaits = false;
+    gui::HGEImage::free();
+}
+
+gui::Color ORXHgeImage::getPixel(int x, int y) {
+    Ready();
+    return gui::HGEImage::getPixel(x, y);
+}
+
+void ORXHgeImage::putPixel(int x, int y, const gui::Color& color) {
+    Ready();
+    gui::HGEImage::putPixel(x, y, color);
+}
+
+void ORXHgeImage::convertToDisplayFormat() {
+    m_bConvertWaits = false;
+    gui::HGEImage::convertToDisplayFormat();
+}
+
+hgeSprite* ORXHgeImage::getSprite() const {
+    Ready();
+    return gui::HGEImage::getSprite();
+}

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include <map>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/hge/hgepacklist.h"
@@ -35,31 +38,51 @@ int NextPowerOfTwo(int n) {
     return p;
 }
 
+// The width and height in a PNG's header, when the bytes start as a PNG
+// does: the signature, then the IHDR chunk's length and type, then width and
+// height, big-endian.
+bool PngHeader(const std::vector<unsigned char>& d, std::uint32_t& width, std::uint32_t& height) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (d.size() < 24 || std::memcmp(d.data(), kSignature, 8) != 0 ||
+        std::memcmp(d.data() + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    auto field = [&d](std::size_t at) {
+        return std::uint32_t{d[at]} << 24 | std::uint32_t{d[at + 1]} << 16 |
+               std::uint32_t{d[at + 2]} << 8 | std::uint32_t{d[at + 3]};
+    };
+    width = field(16);
+    height = field(20);
+    return true;
+}
+
 // SDL_image makes the whole surface a PNG's header asks for before it reads
 // a pixel, so a damaged or crafted header would cost gigabytes for a texture
 // the engine refuses anyway. True, with one line, when the header asks for
 // more than a texture may hold.
 bool PngTooLarge(const std::vector<unsigned char>& data, const char* what, const char* name) {
-    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    // The signature, then the IHDR chunk: its length, its type, then width
-    // and height, big-endian.
-    if (data.size() < 24 ||
-        !std::equal(std::begin(kSignature), std::end(kSignature), data.begin()) ||
-        std::memcmp(data.data() + 12, "IHDR", 4) != 0) {
-        return false;
-    }
-    auto read32 = [&data](std::size_t at) {
-        return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 |
-               std::uint32_t{data[at + 2]} << 8 | std::uint32_t{data[at + 3]};
-    };
-    const std::uint32_t width = read32(16);
-    const std::uint32_t height = read32(20);
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
     constexpr auto kMax = static_cast<std::uint32_t>(kMaxTextureSide);
-    if (width <= kMax && height <= kMax) {
+    if (!PngHeader(data, width, height) || (width <= kMax && height <= kMax)) {
         return false;
     }
     std::fprintf(stderr, "hge: cannot load %s '%s': %u x %u is too large\n", what, name,
                  static_cast<unsigned>(width), static_cast<unsigned>(height));
+    return true;
+}
+
+// The size in a PNG's header, when its IHDR chunk is whole and the size is
+// one a texture can have.
+bool PngSize(const std::vector<unsigned char>& d, int& width, int& height) {
+    std::uint32_t w = 0;
+    std::uint32_t h = 0;
+    constexpr auto kMax = static_cast<std::uint32_t>(kMaxTextureSide);
+    if (d.size() < 33 || !PngHeader(d, w, h) || w == 0 || h == 0 || w > kMax || h > kMax) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return true;
 }
 
@@ -93,7 +116,15 @@ struct Texture {
     int originalWidth = 0;
     int originalHeight = 0;
     bool locked = false;
-    std::vector<std::uint32_t> pixels;
+    bool lockedToWrite = false;
+    // Names the pixels as they stand: the frame may keep a draw of them
+    // while it holds.
+    std::uint64_t version = 0;
+    std::unique_ptr<std::uint32_t[]> pixels;  // width x height
+    // A PNG not decoded yet: its file and its name, decoded when the
+    // texture is first drawn or locked, or in a frame with nothing to show.
+    std::vector<unsigned char> encoded;
+    std::string name;
 };
 
 struct Effect {
@@ -104,6 +135,54 @@ struct Stream {
     std::vector<unsigned char> bytes;  // the music reads from here while it lives
     Mix_Music* music = nullptr;
 };
+
+// Converts an image into ARGB rows `pitch` pixels long. SDL converts plain
+// pixels straight into the rows; a palette or a colour key (which becomes
+// alpha) takes a converted copy first.
+bool ConvertInto(SDL_Surface* image, std::uint32_t* dst, int pitch) {
+    const std::size_t rowBytes = static_cast<std::size_t>(image->w) * 4;
+    if (image->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(image)) {
+        // What PNGs with alpha load as: red and blue change places, which
+        // the compiler does many pixels at a time.
+        SDL_LockSurface(image);
+        for (int y = 0; y < image->h; ++y) {
+            const auto* src = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(image->pixels) +
+                static_cast<std::size_t>(y) * image->pitch);
+            std::uint32_t* row = dst + static_cast<std::size_t>(y) * pitch;
+            for (int x = 0; x < image->w; ++x) {
+                const std::uint32_t p = src[x];
+                row[x] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+            }
+        }
+        SDL_UnlockSurface(image);
+        return true;
+    }
+    if (!SDL_ISPIXELFORMAT_INDEXED(image->format->format) && !SDL_HasColorKey(image)) {
+        SDL_LockSurface(image);
+        const bool ok =
+            SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels,
+                              image->pitch, SDL_PIXELFORMAT_ARGB8888, dst, pitch * 4) == 0;
+        SDL_UnlockSurface(image);
+        if (ok) {
+            return true;
+        }
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) {
+        return false;
+    }
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(dst + static_cast<std::size_t>(y) * pitch,
+                    static_cast<const unsigned char*>(argb->pixels) +
+                        static_cast<std::size_t>(y) * argb->pitch,
+                    rowBytes);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return true;
+}
 
 // Recognises the sound formats the mixer reads, for when there is no
 // mixer to ask.
@@ -138,18 +217,26 @@ struct HGE::Impl {
     hgePackList packs;
 
     Table<Texture> textures;
+    std::uint64_t textureVersions = 0;
+    std::deque<HTEXTURE> undecoded;  // in the order loaded
     Table<Effect> effects;
     Table<Stream> streams;
     HSTREAM playingStream = 0;
 
     enum class Audio { Unopened, Audible, Silent, Absent };
     Audio audio = Audio::Unopened;
+    bool audioDriverOnly = false;  // SDL's audio is up, without a mixer
 
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* screen = nullptr;
     bool videoInit = false;
     bool quit = false;
+    // The window lost or never had what it shows: the next present shows
+    // the whole frame.
+    bool showAll = true;
+    std::uint64_t shownVersion = 0;  // of the frame
+    std::uint64_t endedVersion = 0;  // of the frame at the last Gfx_EndScene
+    std::vector<hgeFrame::Rect> shown;
+    std::vector<SDL_Rect> rects;
 
     // Reads a whole file: packs first, then the file system.
     bool readFile(const char* name, std::vector<unsigned char>& data) {
@@ -226,7 +313,13 @@ struct HGE::Impl {
                                                                                : Audio::Audible;
                 return;
             }
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            // A driver without a device to play on. Quitting it waits for
+            // its device watcher (SDL's ALSA driver looks every 100 ms),
+            // which would hold up the start as long: it stays until
+            // shutdown, and the sounds load and go unheard.
+            audioDriverOnly = true;
+            audio = Audio::Absent;
+            return;
         }
         // No usable device: the dummy driver keeps loads working, silently.
         const char* old = SDL_GetHint(SDL_HINT_AUDIODRIVER);
@@ -262,19 +355,15 @@ struct HGE::Impl {
         playingStream = 0;
         if (mixerOpen()) {
             Mix_CloseAudio();
+        }
+        if (mixerOpen() || audioDriverOnly) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
+        audioDriverOnly = false;
         if (audio != Audio::Unopened) {
             Mix_Quit();
         }
         audio = Audio::Unopened;
-    }
-
-    void destroyScreenTexture() {
-        if (screen != nullptr) {
-            SDL_DestroyTexture(screen);
-            screen = nullptr;
-        }
     }
 
     // Sets the window's icon from the icon file, once both exist.
@@ -299,24 +388,84 @@ struct HGE::Impl {
         SDL_FreeSurface(image);
     }
 
-    bool createScreenTexture() {
-        destroyScreenTexture();
-        screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   frame.width(), frame.height());
-        if (screen == nullptr) {
+    // Decodes an image file into the texture at its size, padded; false
+    // with one line on standard error when it is no usable image.
+    static bool decode(Texture& t, const std::vector<unsigned char>& data,
+                       const std::string& name) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+        if (loaded == nullptr) {
+            std::fprintf(stderr, "hge: cannot load texture '%s': %s\n", name.c_str(),
+                         IMG_GetError());
             return false;
         }
-        // Copied as it is, never blended over what the window held.
-        SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+        if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxTextureSide ||
+            loaded->h > kMaxTextureSide) {
+            std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
+            SDL_FreeSurface(loaded);
+            return false;
+        }
+        t.originalWidth = loaded->w;
+        t.originalHeight = loaded->h;
+        t.width = NextPowerOfTwo(loaded->w);
+        t.height = NextPowerOfTwo(loaded->h);
+        const std::size_t count =
+            static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
+        // Every pixel is written once: the image into its rows, then the padding.
+        t.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+        std::uint32_t* dst = t.pixels.get();
+        if (!ConvertInto(loaded, dst, t.width)) {
+            std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
+            SDL_FreeSurface(loaded);
+            t.pixels.reset();
+            return false;
+        }
+        for (int y = 0; y < loaded->h; ++y) {
+            std::fill(dst + static_cast<std::size_t>(y) * t.width + loaded->w,
+                      dst + static_cast<std::size_t>(y + 1) * t.width, 0u);
+        }
+        std::fill(dst + static_cast<std::size_t>(loaded->h) * t.width, dst + count, 0u);
+        SDL_FreeSurface(loaded);
         return true;
     }
 
-    void closeWindow() {
-        destroyScreenTexture();
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-            renderer = nullptr;
+    // The texture with its pixels, decoded now if they waited; an image that
+    // does not decode to the size its header gave stays clear.
+    Texture* ready(HTEXTURE tex) {
+        Texture* t = textures.find(tex);
+        if (t == nullptr || t->encoded.empty()) {
+            return t;
         }
+        const std::vector<unsigned char> data = std::move(t->encoded);
+        t->encoded = {};
+        Texture decoded;
+        if (decode(decoded, data, t->name) && decoded.originalWidth == t->originalWidth &&
+            decoded.originalHeight == t->originalHeight) {
+            t->pixels = std::move(decoded.pixels);
+        } else {
+            t->pixels = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(t->width) *
+                                                          static_cast<std::size_t>(t->height));
+        }
+        t->name = {};
+        return t;
+    }
+
+    // One texture that still waits is decoded, so that none holds up a later
+    // frame.
+    void decodeOneWaiting() {
+        while (!undecoded.empty()) {
+            const HTEXTURE tex = undecoded.front();
+            undecoded.pop_front();
+            const Texture* t = textures.find(tex);
+            if (t != nullptr && !t->encoded.empty()) {
+                ready(tex);
+                return;
+            }
+        }
+    }
+
+    void closeWindow() {
+        shown.clear();
         if (window != nullptr) {
             SDL_DestroyWindow(window);
             window = nullptr;
@@ -331,7 +480,107 @@ struct HGE::Impl {
         frame.resize(screenWidth, screenHeight);
         if (window != nullptr) {
             SDL_SetWindowSize(window, screenWidth, screenHeight);
-            createScreenTexture();
+            showAll = true;
+        }
+    }
+
+    // The window surface keeps pixels as the frame does (32-bit xRGB or
+    // ARGB): it is the record of what the window shows, and the frame's rows
+    // copy into it as they are.
+    static bool SameLayout(const SDL_PixelFormat& f) {
+        return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u &&
+               f.Bmask == 0x000000FFu && (f.Amask == 0 || f.Amask == 0xFF000000u);
+    }
+
+    // Copies into the surface the rows of the frame that differ from it in
+    // the bits it keeps (all of them when showing the whole frame), each
+    // from its first to its last differing pixel, and gathers neighbouring
+    // rows into one rectangle.
+    void copyChangedRows(SDL_Surface& surface, int w, int h) {
+        const std::uint32_t keep = 0x00FFFFFFu | surface.format->Amask;
+        const std::uint32_t* src = std::as_const(frame).pixels();
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* f = src + static_cast<std::size_t>(y) * frame.width();
+            auto* d = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
+                                                       static_cast<std::size_t>(y) * surface.pitch);
+            int x0 = 0;
+            int x1 = w;
+            if (!showAll) {
+                if (std::memcmp(f, d, static_cast<std::size_t>(w) * 4) == 0) {
+                    continue;
+                }
+                while (x0 < w && ((f[x0] ^ d[x0]) & keep) == 0) {
+                    ++x0;
+                }
+                if (x0 == w) {
+                    continue;
+                }
+                while (((f[x1 - 1] ^ d[x1 - 1]) & keep) == 0) {
+                    --x1;
+                }
+            }
+            std::memcpy(d + x0, f + x0, static_cast<std::size_t>(x1 - x0) * 4);
+            if (!rects.empty() && rects.back().y + rects.back().h == y) {
+                SDL_Rect& r = rects.back();
+                const int right = std::max(r.x + r.w, x1);
+                r.x = std::min(r.x, x0);
+                r.w = right - r.x;
+                ++r.h;
+            } else {
+                rects.push_back(SDL_Rect{x0, y, x1 - x0, 1});
+            }
+        }
+    }
+
+    // Shows the frame in the window, as far as it differs from what shows.
+    void present() {
+        shown.clear();
+        rects.clear();
+        const std::uint64_t version = frame.version();
+        if (!showAll && version == shownVersion) {
+            return;  // the frame is the one shown
+        }
+        // Fetched every time: SDL makes a new one after the window resized.
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
+            return;
+        }
+        const int w = std::min(frame.width(), surface->w);
+        const int h = std::min(frame.height(), surface->h);
+        if (showAll && (surface->w > w || surface->h > h)) {
+            // A window larger than the frame: black beside and below it.
+            const SDL_Rect right{w, 0, surface->w - w, surface->h};
+            const SDL_Rect below{0, h, w, surface->h - h};
+            SDL_FillRect(surface, &right, SDL_MapRGB(surface->format, 0, 0, 0));
+            SDL_FillRect(surface, &below, SDL_MapRGB(surface->format, 0, 0, 0));
+        }
+        if (w > 0 && h > 0) {
+            if (SameLayout(*surface->format)) {
+                copyChangedRows(*surface, w, h);
+            } else {
+                // Any other layout is converted whole, every time.
+                SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, std::as_const(frame).pixels(),
+                                  frame.width() * 4, surface->format->format, surface->pixels,
+                                  surface->pitch);
+                rects.push_back(SDL_Rect{0, 0, w, h});
+            }
+        }
+        if (showAll && (surface->w > w || surface->h > h)) {
+            rects.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
+        }
+        if (SDL_MUSTLOCK(surface)) {
+            SDL_UnlockSurface(surface);
+        }
+        // The surface holds the frame now: what did not reach the window is
+        // only sent again by showing the whole frame.
+        showAll = !rects.empty() && SDL_UpdateWindowSurfaceRects(
+                                        window, rects.data(), static_cast<int>(rects.size())) != 0;
+        if (showAll) {
+            return;
+        }
+        shownVersion = version;
+        for (const SDL_Rect& r : rects) {
+            shown.push_back(hgeFrame::Rect{r.x, r.y, r.w, r.h});
         }
     }
 };
@@ -389,39 +638,52 @@ bool HGE::System_Initiate() {
     if (d.window != nullptr) {
         return true;
     }
+    // The frame is drawn in software: the window surface shows it without a
+    // GPU context, which SDL would otherwise set up behind the surface.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "hge: no video, drawing offscreen: %s\n", SDL_GetError());
+        std::fprintf(stderr, "hge: no video: %s\n", SDL_GetError());
         return false;
     }
     d.videoInit = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || *asked == '\0')) {
+        const char* display = std::getenv("DISPLAY");
+        if (display != nullptr && *display != '\0') {
+            std::fprintf(stderr, "hge: no display found: cannot open DISPLAY %s\n", display);
+        } else {
+            std::fprintf(stderr, "hge: no display found: DISPLAY is not set\n");
+        }
+        d.closeWindow();
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (!d.windowed) {
         flags |= SDL_WINDOW_FULLSCREEN;
     }
     d.window = SDL_CreateWindow(d.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 d.screenWidth, d.screenHeight, flags);
-    if (d.window != nullptr) {
-        d.renderer = SDL_CreateRenderer(d.window, -1, 0);
-        if (d.renderer == nullptr) {
-            d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-        }
-    }
-    if (d.window == nullptr || d.renderer == nullptr || !d.createScreenTexture()) {
-        std::fprintf(stderr, "hge: cannot open the window, drawing offscreen: %s\n",
-                     SDL_GetError());
+    if (d.window == nullptr || SDL_GetWindowSurface(d.window) == nullptr) {
+        std::fprintf(stderr, "hge: cannot open the window: %s\n", SDL_GetError());
         d.closeWindow();
         return false;
     }
     SDL_ShowCursor(d.hideMouse ? SDL_DISABLE : SDL_ENABLE);
     d.applyIcon();
     d.quit = false;
+    d.showAll = true;
     return true;
 }
 
 void HGE::System_Shutdown() {
     Impl& d = *impl;
     d.closeAudio();
+    d.frame.flush();  // it may still draw from the textures
     d.textures.items().clear();
+    d.undecoded.clear();
     d.packs.removeAll();
     d.closeWindow();
 }
@@ -498,6 +760,10 @@ int HGE::System_GetState(hgeIntState state) const {
     return 0;
 }
 
+SDL_Window* HGE::System_GetState(hgeHwndState /*state*/) const {
+    return impl->window;
+}
+
 const char* HGE::System_GetState(hgeStringState state) const {
     switch (state) {
         case HGE_TITLE:
@@ -517,11 +783,32 @@ bool HGE::System_ProcessEvents() {
             if (event.type == SDL_QUIT) {
                 d.quit = true;
             } else {
+                System_WindowEvent(event);
                 d.input.feedEvent(event);
             }
         }
     }
     return !d.quit;
+}
+
+void HGE::System_WindowEvent(const SDL_Event& event) {
+    Impl& d = *impl;
+    if (event.type != SDL_WINDOWEVENT || d.window == nullptr ||
+        event.window.windowID != SDL_GetWindowID(d.window)) {
+        return;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:  // what was shown before the mapping is lost
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            d.showAll = true;
+            break;
+        default:
+            break;
+    }
 }
 
 bool HGE::System_Snapshot(const char* filename) {
@@ -773,31 +1060,19 @@ bool HGE::Gfx_BeginScene() {
 
 void HGE::Gfx_EndScene() {
     Impl& d = *impl;
-    if (d.renderer == nullptr || d.screen == nullptr) {
-        return;
+    // A frame like the last has time to spare.
+    const std::uint64_t version = d.frame.version();
+    if (version == d.endedVersion) {
+        d.decodeOneWaiting();
     }
-    // The frame goes straight into the locked streaming texture; the copy
-    // covers the whole window, so the renderer needs no clear.
-    const auto* src = reinterpret_cast<const unsigned char*>(d.frame.pixels());
-    const std::size_t rowBytes = static_cast<std::size_t>(d.frame.width()) * 4;
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.screen, nullptr, &locked, &pitch) == 0) {
-        auto* dst = static_cast<unsigned char*>(locked);
-        if (static_cast<std::size_t>(pitch) == rowBytes) {
-            std::memcpy(dst, src, rowBytes * static_cast<std::size_t>(d.frame.height()));
-        } else {
-            for (int y = 0; y < d.frame.height(); ++y) {
-                std::memcpy(dst + static_cast<std::size_t>(y) * pitch, src + y * rowBytes,
-                            rowBytes);
-            }
-        }
-        SDL_UnlockTexture(d.screen);
-    } else {
-        SDL_UpdateTexture(d.screen, nullptr, src, static_cast<int>(rowBytes));
+    d.endedVersion = version;
+    if (d.window != nullptr) {
+        d.present();
     }
-    SDL_RenderCopy(d.renderer, d.screen, nullptr, nullptr);
-    SDL_RenderPresent(d.renderer);
+}
+
+const std::vector<hgeFrame::Rect>& HGE::Gfx_GetShownRects() const {
+    return impl->shown;
 }
 
 void HGE::Gfx_Clear(std::uint32_t color) {
@@ -824,14 +1099,14 @@ void HGE::Gfx_RenderTexture(HTEXTURE tex, float sx, float sy, float sw, float sh
         }
         return;
     }
-    const Texture* t = d.textures.find(tex);
+    const Texture* t = d.ready(tex);
     if (t == nullptr) {
         return;
     }
-    d.frame.blendImage(t->pixels.data(), t->width, t->height, t->width,
+    d.frame.blendImage(t->pixels.get(), t->width, t->height, t->width,
                        static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy)),
                        static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh)), x, y,
-                       scaleX, scaleY, color);
+                       scaleX, scaleY, color, t->version);
 }
 
 hgeFrame& HGE::Gfx_GetFrame() {
@@ -850,7 +1125,9 @@ HTEXTURE HGE::Texture_Create(int width, int height) {
     t.originalHeight = height;
     t.width = NextPowerOfTwo(width);
     t.height = NextPowerOfTwo(height);
-    t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height), 0);
+    t.pixels = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(t.width) *
+                                                 static_cast<std::size_t>(t.height));
+    t.version = ++impl->textureVersions;
     return impl->textures.add(std::move(t));
 }
 
@@ -860,46 +1137,37 @@ HTEXTURE HGE::Texture_Load(const char* filename, std::uint32_t size, bool /*bMip
     if (!d.source(filename, size, data, "texture")) {
         return 0;
     }
-    const std::string name = Impl::label(filename, size);
-    if (PngTooLarge(data, "texture", name.c_str())) {
-        return 0;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-    if (loaded == nullptr) {
-        std::fprintf(stderr, "hge: cannot load texture '%s': %s\n", name.c_str(), IMG_GetError());
-        return 0;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr || argb->w <= 0 || argb->h <= 0 || argb->w > kMaxTextureSide ||
-        argb->h > kMaxTextureSide) {
-        std::fprintf(stderr, "hge: cannot load texture '%s': unusable image\n", name.c_str());
-        if (argb != nullptr) {
-            SDL_FreeSurface(argb);
-        }
+    if (PngTooLarge(data, "texture", Impl::label(filename, size).c_str())) {
         return 0;
     }
     Texture t;
-    t.originalWidth = argb->w;
-    t.originalHeight = argb->h;
-    t.width = NextPowerOfTwo(argb->w);
-    t.height = NextPowerOfTwo(argb->h);
-    t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height), 0);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) +
-                                                   static_cast<std::size_t>(y) * argb->pitch);
-        std::copy(row, row + argb->w, t.pixels.begin() + static_cast<std::ptrdiff_t>(y) * t.width);
+    int width = 0;
+    int height = 0;
+    if (PngSize(data, width, height)) {
+        // Decoded when first used: the images a first frame does not show
+        // do not hold it up.
+        t.originalWidth = width;
+        t.originalHeight = height;
+        t.width = NextPowerOfTwo(width);
+        t.height = NextPowerOfTwo(height);
+        t.encoded = std::move(data);
+        t.name = Impl::label(filename, size);
+    } else if (!Impl::decode(t, data, Impl::label(filename, size))) {
+        return 0;
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return d.textures.add(std::move(t));
+    t.version = ++d.textureVersions;
+    const HTEXTURE tex = d.textures.add(std::move(t));
+    if (!d.textures.find(tex)->encoded.empty()) {
+        d.undecoded.push_back(tex);
+    }
+    return tex;
 }
 
 void HGE::Texture_Free(HTEXTURE tex) {
-    impl->textures.erase(tex);
+    if (impl->textures.find(tex) != nullptr) {
+        impl->frame.flush();  // it may still draw from the texture
+        impl->textures.erase(tex);
+    }
 }
 
 int HGE::Texture_GetWidth(HTEXTURE tex, bool bOriginal) {
@@ -918,9 +1186,9 @@ int HGE::Texture_GetHeight(HTEXTURE tex, bool bOriginal) {
     return bOriginal ? t->originalHeight : t->height;
 }
 
-std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool /*bReadOnly*/, int left, int top, int width,
+std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool bReadOnly, int left, int top, int width,
                                  int height) {
-    Texture* t = impl->textures.find(tex);
+    Texture* t = impl->ready(tex);
     if (t == nullptr || t->locked) {
         return nullptr;
     }
@@ -929,12 +1197,23 @@ std::uint32_t* HGE::Texture_Lock(HTEXTURE tex, bool /*bReadOnly*/, int left, int
         return nullptr;
     }
     t->locked = true;
-    return t->pixels.data() + static_cast<std::size_t>(top) * t->width + left;
+    t->lockedToWrite = !bReadOnly;
+    if (!bReadOnly) {
+        // What the frame keeps of the texture is drawn before it changes.
+        impl->frame.flush();
+        t->version = ++impl->textureVersions;
+    }
+    return t->pixels.get() + static_cast<std::size_t>(top) * t->width + left;
 }
 
 void HGE::Texture_Unlock(HTEXTURE tex) {
     Texture* t = impl->textures.find(tex);
     if (t != nullptr) {
+        // Written while locked: a draw kept meanwhile saw other pixels.
+        if (t->lockedToWrite) {
+            t->version = ++impl->textureVersions;
+        }
         t->locked = false;
+        t->lockedToWrite = false;
     }
 }

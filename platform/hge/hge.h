@@ -18,11 +18,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/hge/hgeframe.h"
 #include "platform/hge/hgeinputstate.h"
 
 constexpr int HGE_VERSION = 0x180;
+
+struct SDL_Window;
+union SDL_Event;
 
 // Handles; 0 is no object.
 using HTEXTURE = std::uint32_t;
@@ -39,6 +43,10 @@ enum hgeBoolState {
 enum hgeIntState {
     HGE_SCREENWIDTH = 20,  // frame and window size (default 800 x 600)
     HGE_SCREENHEIGHT,
+};
+
+enum hgeHwndState {
+    HGE_HWND = 26,  // the window, null while none is open
 };
 
 enum hgeStringState {
@@ -88,8 +96,11 @@ public:
 
     // --- System ---
     // Opens the window (SDL2 video) at the screen size with the title. On
-    // failure the engine keeps running offscreen and false is returned.
-    // Without this call the frame stays offscreen.
+    // failure the engine keeps running offscreen and false is returned, with
+    // one line on standard error. A video driver without a screen (SDL's
+    // offscreen or dummy driver) counts as a failure, "no display found",
+    // unless it was asked for through SDL_VIDEODRIVER. Without this call the
+    // frame stays offscreen.
     bool System_Initiate();
     // Closes the window, the audio device and the packs; frees every texture,
     // effect and stream.
@@ -101,9 +112,15 @@ public:
     bool System_GetState(hgeBoolState state) const;
     int System_GetState(hgeIntState state) const;
     const char* System_GetState(hgeStringState state) const;
+    SDL_Window* System_GetState(hgeHwndState state) const;
     // One step of a frame loop: starts a new input frame and feeds the
     // pending SDL events into it. False once the window was asked to close.
     bool System_ProcessEvents();
+    // For a frame loop that polls SDL itself: an event of the window that
+    // lost, uncovered or resized what it shows makes the next Gfx_EndScene
+    // show the whole frame. Other events are ignored. System_ProcessEvents
+    // does this itself.
+    void System_WindowEvent(const SDL_Event& event);
     // Saves the frame as a PNG; false on failure.
     bool System_Snapshot(const char* filename);
     // References now held (for diagnostics and tests).
@@ -160,8 +177,14 @@ public:
     // --- Graphics (the software frame) ---
     // Starts a scene; the frame keeps its pixels until cleared.
     bool Gfx_BeginScene();
-    // Ends the scene and presents the frame in the window, if one is open.
+    // Ends the scene and shows the frame in the window, if one is open: only
+    // the rows that differ from what the window shows (in the colour bytes it
+    // keeps), nothing when none does, the whole frame once the window was
+    // mapped, exposed, restored or resized.
     void Gfx_EndScene();
+    // The rectangles the last Gfx_EndScene sent to the window (for
+    // diagnostics and tests).
+    const std::vector<hgeFrame::Rect>& Gfx_GetShownRects() const;
     void Gfx_Clear(std::uint32_t color);
     void Gfx_RenderLine(float x1, float y1, float x2, float y2, std::uint32_t color = 0xFFFFFFFF);
     // Clip rectangle; all zero for the whole frame.
@@ -178,7 +201,10 @@ public:
     // Sizes are padded to powers of two; the original size is kept apart.
     HTEXTURE Texture_Create(int width, int height);
     // PNG (or any format SDL2_image reads). With size 0 the file is read by
-    // name (packs first); with a size, `filename` points to the bytes.
+    // name (packs first); with a size, `filename` points to the bytes. A PNG
+    // is decoded when the texture is first drawn or locked, or at the end of
+    // a scene like the one before (time to spare); its size comes from its
+    // header. One whose image data then fails stays clear, with one line.
     HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool bMipmap = false);
     void Texture_Free(HTEXTURE tex);
     // bOriginal true: the size of the image as loaded or created; false: the

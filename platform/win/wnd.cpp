@@ -23,17 +23,19 @@ struct Timer {
     std::uint64_t due;
 };
 
+// Never destroyed: a window leaves them in its destructor, which may run at
+// the process's end once static destruction has begun.
 std::set<CWnd*>& LiveWindows() {
-    static std::set<CWnd*> windows;
-    return windows;
+    static auto* windows = new std::set<CWnd*>;
+    return *windows;
 }
 std::deque<PostedMessage>& Queue() {
-    static std::deque<PostedMessage> queue;
-    return queue;
+    static auto* queue = new std::deque<PostedMessage>;
+    return *queue;
 }
 std::map<std::pair<CWnd*, UINT_PTR>, Timer>& Timers() {
-    static std::map<std::pair<CWnd*, UINT_PTR>, Timer> timers;
-    return timers;
+    static auto* timers = new std::map<std::pair<CWnd*, UINT_PTR>, Timer>;
+    return *timers;
 }
 
 void ForgetWindow(CWnd* window) {
@@ -68,22 +70,29 @@ void FireDueTimers() {
     const std::uint64_t now = ProgramClock::Now();
     std::vector<std::pair<CWnd*, UINT_PTR>> due;
     for (auto& [key, timer] : Timers()) {
-        if (timer.due <= now) due.push_back(key);
+        if (timer.due <= now)
+            due.push_back(key);
     }
     for (const auto& key : due) {
         auto it = Timers().find(key);
-        if (it == Timers().end()) continue;  // killed by an earlier handler
+        if (it == Timers().end())
+            continue;  // killed by an earlier handler
         it->second.due += it->second.elapse;
-        if (it->second.due <= now) it->second.due = now + it->second.elapse;
+        if (it->second.due <= now)
+            it->second.due = now + it->second.elapse;
         key.first->SendMessage(WM_TIMER, key.second, 0);
     }
 }
 
-size_t PendingPostedMessages() { return Queue().size(); }
+size_t PendingPostedMessages() {
+    return Queue().size();
+}
 
 }  // namespace win
 
-CWnd::CWnd() { LiveWindows().insert(this); }
+CWnd::CWnd() {
+    LiveWindows().insert(this);
+}
 
 CWnd::~CWnd() {
     ForgetWindow(this);
@@ -96,32 +105,40 @@ const win::MessageMap* CWnd::GetThisMessageMap() {
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!m_alive) return 0;
+    if (!m_alive)
+        return 0;
     for (const win::MessageMap* map = GetMessageMap(); map != nullptr;
          map = map->base ? map->base() : nullptr) {
         for (const win::MessageMapEntry* e = map->entries; e->handler != nullptr; ++e) {
-            if (e->message == message) return e->handler(this, wParam, lParam);
+            if (e->message == message)
+                return e->handler(this, wParam, lParam);
         }
     }
     return DefWindowProc(message, wParam, lParam);
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!m_alive) return FALSE;
+    if (!m_alive)
+        return FALSE;
     Queue().push_back({this, message, wParam, lParam});
     return TRUE;
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*) {
-    if (!m_alive) return 0;
+    if (!m_alive)
+        return 0;
     elapse = std::max<UINT>(elapse, 1);
     Timers()[{this, id}] = Timer{elapse, win::ProgramClock::Now() + elapse};
     return id;
 }
 
-BOOL CWnd::KillTimer(UINT_PTR id) { return Timers().erase({this, id}) ? TRUE : FALSE; }
+BOOL CWnd::KillTimer(UINT_PTR id) {
+    return Timers().erase({this, id}) ? TRUE : FALSE;
+}
 
-void CWnd::SetWindowText(const char* text) { m_text = text; }
+void CWnd::SetWindowText(const char* text) {
+    m_text = text;
+}
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
     HICON& slot = bigIcon ? m_bigIcon : m_smallIcon;
@@ -129,7 +146,8 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
 }
 
 BOOL CWnd::DestroyWindow() {
-    if (!m_alive) return FALSE;
+    if (!m_alive)
+        return FALSE;
     SendMessage(WM_DESTROY, 0, 0);
     m_alive = false;
     ForgetWindow(this);
@@ -149,6 +167,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
-void CWnd::OnClose() { DestroyWindow(); }
+void CWnd::OnClose() {
+    DestroyWindow();
+}
 
 void CWnd::OnTimer(UINT_PTR) {}

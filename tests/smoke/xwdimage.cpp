@@ -43,12 +43,25 @@ std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
 
 }  // namespace
 
-bool ReadXwd(const std::vector<std::uint8_t>& bytes, XwdImage& image, std::string& strError) {
-    if (bytes.size() < kHeaderFields * 4) {
+std::uint32_t XwdLayout::Pixel(const std::uint8_t* bytes, int x, int y) const {
+    const std::uint8_t* p =
+        bytes + nStart + static_cast<size_t>(y) * nLine + static_cast<size_t>(x) * nBytes;
+    std::uint32_t pixel = 0;
+    for (size_t i = 0; i < nBytes; ++i) {
+        const size_t nAt = bMsb ? i : nBytes - 1 - i;
+        pixel = pixel << 8 | p[nAt];
+    }
+    return 0xFF000000u | Channel(pixel, uRed) << 16 | Channel(pixel, uGreen) << 8 |
+           Channel(pixel, uBlue);
+}
+
+bool ReadXwdLayout(const std::uint8_t* bytes, std::size_t nSize, XwdLayout& layout,
+                   std::string& strError) {
+    if (nSize < kHeaderFields * 4) {
         strError = "shorter than a header";
         return false;
     }
-    auto field = [&](Field f) { return BigEndian(bytes.data() + 4 * static_cast<size_t>(f)); };
+    auto field = [&](Field f) { return BigEndian(bytes + 4 * static_cast<size_t>(f)); };
     if (field(FileVersion) != 7) {
         strError = "not a version 7 window dump";
         return false;
@@ -67,30 +80,33 @@ bool ReadXwd(const std::vector<std::uint8_t>& bytes, XwdImage& image, std::strin
     }
     const std::uint64_t uStart = static_cast<std::uint64_t>(field(HeaderSize)) +
                                  static_cast<std::uint64_t>(field(ColourCount)) * kColourEntryBytes;
-    if (uStart + static_cast<std::uint64_t>(uLine) * uHeight > bytes.size()) {
+    if (uStart + static_cast<std::uint64_t>(uLine) * uHeight > nSize) {
         strError = "cut short";
         return false;
     }
-    const bool bMsb = field(ByteOrder) == kMsbFirst;
-    const std::uint32_t uRed = field(RedMask), uGreen = field(GreenMask), uBlue = field(BlueMask);
-    const size_t nBytes = uBits / 8;
+    layout.nWidth = static_cast<int>(uWidth);
+    layout.nHeight = static_cast<int>(uHeight);
+    layout.nStart = static_cast<size_t>(uStart);
+    layout.nLine = uLine;
+    layout.nBytes = uBits / 8;
+    layout.bMsb = field(ByteOrder) == kMsbFirst;
+    layout.uRed = field(RedMask);
+    layout.uGreen = field(GreenMask);
+    layout.uBlue = field(BlueMask);
+    return true;
+}
 
-    image.nWidth = static_cast<int>(uWidth);
-    image.nHeight = static_cast<int>(uHeight);
-    image.pixels.assign(static_cast<size_t>(uWidth) * uHeight, 0);
-    for (std::uint32_t y = 0; y < uHeight; ++y) {
-        const std::uint8_t* row = bytes.data() + uStart + static_cast<size_t>(y) * uLine;
-        for (std::uint32_t x = 0; x < uWidth; ++x) {
-            const std::uint8_t* p = row + x * nBytes;
-            std::uint32_t pixel = 0;
-            for (size_t i = 0; i < nBytes; ++i) {
-                const size_t nAt = bMsb ? i : nBytes - 1 - i;
-                pixel = pixel << 8 | p[nAt];
-            }
-            image.pixels[static_cast<size_t>(y) * uWidth + x] =
-                0xFF000000u | Channel(pixel, uRed) << 16 | Channel(pixel, uGreen) << 8 |
-                Channel(pixel, uBlue);
-        }
+bool ReadXwd(const std::vector<std::uint8_t>& bytes, XwdImage& image, std::string& strError) {
+    XwdLayout layout;
+    if (!ReadXwdLayout(bytes.data(), bytes.size(), layout, strError))
+        return false;
+    image.nWidth = layout.nWidth;
+    image.nHeight = layout.nHeight;
+    image.pixels.resize(static_cast<size_t>(layout.nWidth) * static_cast<size_t>(layout.nHeight));
+    for (int y = 0; y < layout.nHeight; ++y) {
+        for (int x = 0; x < layout.nWidth; ++x)
+            image.pixels[static_cast<size_t>(y) * static_cast<size_t>(layout.nWidth) +
+                         static_cast<size_t>(x)] = layout.Pixel(bytes.data(), x, y);
     }
     return true;
 }

@@ -181,6 +181,45 @@ TEST_F(DrawGraphicsTest, MissingImageIsEmptyAndDrawsNothing) {
     EXPECT_TRUE(e.inkBox().empty());
 }
 
+// The colour-key conversion waits for the image's first use; whichever
+// use comes first finds the image converted.
+TEST_F(DrawGraphicsTest, AnImagesFirstUseFindsItConverted) {
+    const std::string path = MakeImage();
+    struct Case {
+        const char* what;
+        bool (*use)(ORXHgeImage&, ORXHgeGraphics&, Engine&);
+    };
+    const Case cases[] = {
+        {"its texture",
+         [](ORXHgeImage& i, ORXHgeGraphics&, Engine& e) {
+             const std::uint32_t* px = e.hge->Texture_Lock(i.GetTexture(), true);
+             const bool converted = px != nullptr && px[3] == 0u;
+             e.hge->Texture_Unlock(i.GetTexture());
+             return converted;
+         }},
+        {"a pixel read",
+         [](ORXHgeImage& i, ORXHgeGraphics&, Engine&) { return i.getPixel(3, 0).a == 0; }},
+        {"a pixel written",
+         [](ORXHgeImage& i, ORXHgeGraphics&, Engine&) {
+             i.putPixel(3, 0, gui::Color(255, 0, 255, 255));
+             return i.getPixel(3, 0).a == 255;  // written after the conversion
+         }},
+        {"its sprite",
+         [](ORXHgeImage& i, ORXHgeGraphics&, Engine&) { return i.getSprite() != nullptr; }},
+        {"a drawing",
+         [](ORXHgeImage& i, ORXHgeGraphics& g, Engine& e) {
+             e.frame().clear(0xFF123456u);
+             g.drawImage(&i, 0, 0, true);
+             return e.at(3, 0) == 0xFF123456u && e.at(2, 0) == ImagePixel(2, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ORXHgeImage image(path.c_str(), true);
+        EXPECT_TRUE(c.use(image, g, e));
+    }
+}
+
 TEST_F(DrawGraphicsTest, ImageLoaderGivesFrameworkImages) {
     const std::string path = MakeImage();
     ORXImageLoader::Install();

@@ -148,4 +148,43 @@ TEST_F(LoopTest, AButtonOnTheTopWindowReachesTheViewThroughTheLoop) {
     EXPECT_EQ(app.view.commands, (std::vector<int>{100}));
 }
 
+// The loop polls the window's events itself and hands them to the engine:
+// once the window was exposed, the frame goes out whole although the table
+// drew the same as before.
+TEST(LoopWindowTest, AWindowExposedShowsTheWholeFrameAgain) {
+    struct App : CGameFrameApp {
+        CGameFrameDlg* CreateGameDlg() override {
+            auto* pDlg = new testframe::Dialog(log);
+            pDlg->SetOrxGameView(&view);
+            return pDlg;
+        }
+        testframe::Log log;
+        widgettest::View view;
+    } app;
+    win::ProgramClock::Reset();
+    ASSERT_TRUE(app.InitInstance());
+    HGE* hge = hgeCreate(HGE_VERSION);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = hge->System_Initiate();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!opened) {
+        hge->Release();
+        GTEST_SKIP() << "no video driver";
+    }
+    app.RunFrames(2, 16);
+    EXPECT_TRUE(hge->Gfx_GetShownRects().empty()) << "nothing changed";
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(hge->System_GetState(HGE_HWND));
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    app.RunFrames(1, 16);
+    const std::vector<hgeFrame::Rect>& shown = hge->Gfx_GetShownRects();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].w, hge->Gfx_GetFrame().width());
+    EXPECT_EQ(shown[0].h, hge->Gfx_GetFrame().height());
+    hge->System_Shutdown();
+    hge->Release();
+}
+
 }  // namespace

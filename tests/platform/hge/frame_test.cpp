@@ -124,6 +124,96 @@ TEST(FrameTest, BlendBufferForText) {
     EXPECT_EQ(f.getPixel(3, 0), 0xFF000000u);
 }
 
+// What the journal of a frame keeps never changes the picture: a frame that
+// draws scene after scene equals a fresh frame that drew the last scene
+// alone, and its version stays only where the scene repeats as it was.
+TEST(FrameJournalTest, AKeptFrameEqualsAFreshOneAndRepaintsWhenAnythingDiffers) {
+    constexpr int kW = 24, kH = 16;
+    struct State {
+        std::uint32_t clear = 0xFF102030u;
+        std::vector<std::uint32_t> image = std::vector<std::uint32_t>(6 * 4, 0x80C04020u);
+        std::uint64_t imageVersion = 1;
+        std::vector<std::uint32_t> text = {0xFFFFFFFFu, 0x80FFFFFFu, 0x00FFFFFFu, 0x40FF0000u};
+        hgeFrame::Rect clip{2, 1, 20, 14};
+        bool unversioned = false;  // an image drawn that the journal cannot keep
+        bool readBetween = false;  // a pixel read between the draws
+    };
+    auto draw = [](hgeFrame& f, const State& st) {
+        f.clear(st.clear);
+        f.blendImage(st.image.data(), 6, 4, 6, 0, 0, 6, 4, 1.0f, 2.0f, 2.0f, 1.5f, 0xFFFFFFFFu,
+                     st.imageVersion);
+        if (st.readBetween) {
+            EXPECT_NE(f.getPixel(3, 3), 0u);
+        }
+        f.setClip(st.clip.x, st.clip.y, st.clip.w, st.clip.h);
+        f.fillRect(-3, 8, 40, 3, 0x6000FF00u);
+        f.drawRect(4, 4, 9, 7, 0xFFFF00FFu);
+        f.drawLine(0, 15, 23, 0, 0xC0FFFFFFu);
+        f.blendPixel(20, 2, 0xFF00FFFFu);
+        f.blendBuffer(st.text.data(), 2, 2, 2, 15, 12);
+        f.resetClip();
+        f.blendImage(st.image.data(), 6, 4, 6, 2, 1, 4, 3, 18.0f, 10.0f, 1.0f, 1.0f, 0xFF80FF80u,
+                     st.imageVersion);
+        if (st.unversioned)
+            f.blendImage(st.image.data(), 6, 4, 6, 1, 1, 3, 3, 17.0f, 3.0f);
+    };
+    enum class Version { Moves, Stays };
+    struct Step {
+        const char* what;
+        void (*change)(State&);
+        Version version;
+    };
+    const Step steps[] = {
+        {"the first scene", [](State&) {}, Version::Moves},
+        {"the same scene", [](State&) {}, Version::Stays},
+        {"the image's pixels, with a new version",
+         [](State& st) {
+             st.image[7] = 0xFF0000FFu;
+             st.imageVersion = 2;
+         },
+         Version::Moves},
+        {"the text's pixels, in the same buffer", [](State& st) { st.text[1] = 0xFF00FF00u; },
+         Version::Moves},
+        {"another clip", [](State& st) { st.clip.w = 10; }, Version::Moves},
+        {"another clear colour", [](State& st) { st.clear = 0x80FFFFFFu; }, Version::Moves},
+        {"an image without a version", [](State& st) { st.unversioned = true; }, Version::Moves},
+        {"after it, the same scene again", [](State&) {}, Version::Moves},
+        {"the scene as before it", [](State& st) { st.unversioned = false; }, Version::Moves},
+        {"a pixel read between the draws", [](State& st) { st.readBetween = true; },
+         Version::Moves},
+        {"the scene without reading", [](State& st) { st.readBetween = false; }, Version::Moves},
+        {"and once more", [](State&) {}, Version::Stays},
+    };
+    hgeFrame kept(kW, kH);
+    State st;
+    std::uint64_t version = kept.version();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(st);
+        draw(kept, st);
+        hgeFrame fresh(kW, kH);
+        draw(fresh, st);
+        const std::uint64_t now = kept.version();
+        EXPECT_EQ(now != version, step.version == Version::Moves);
+        version = now;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(kept.getPixel(x, y), fresh.getPixel(x, y)) << x << "," << y;
+        }
+    }
+    // Written through its pixels, the frame repaints the scene that repeats.
+    kept.pixels()[5] = 0x12345678u;
+    draw(kept, st);
+    EXPECT_NE(kept.getPixel(5, 0), 0x12345678u);
+    // A new size holds no picture.
+    kept.resize(kW, kH);
+    draw(kept, st);
+    hgeFrame fresh(kW, kH);
+    draw(fresh, st);
+    EXPECT_EQ(kept.getPixel(3, 3), fresh.getPixel(3, 3));
+    EXPECT_NE(kept.getPixel(3, 3), 0u);
+}
+
 using HeadlessFrameTest = hgetest::EngineTest;
 
 // Draw a frame with the engine, save it, read the PNG back.

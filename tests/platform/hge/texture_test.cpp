@@ -1,8 +1,8 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -72,6 +72,138 @@ TEST_F(TextureTest, RoundTripOnPaddedTexture) {
     EXPECT_EQ(r[2 * 8 + 3], pattern[2 * 5 + 3]);
     hge->Texture_Unlock(tex);
     hge->Texture_Free(tex);
+}
+
+// Every kind of PNG lands in the texture as SDL converts it to ARGB, and
+// the padding is clear, though the buffer was not cleared before.
+TEST_F(TextureTest, PngsOfEveryKindLoadAsArgbWithClearPadding) {
+    struct Case {
+        const char* what;
+        Uint32 format;
+        bool colourKey;
+    };
+    const Case cases[] = {
+        {"RGBA", SDL_PIXELFORMAT_ABGR8888, false},
+        {"RGB", SDL_PIXELFORMAT_RGB24, false},
+        {"a palette", SDL_PIXELFORMAT_INDEX8, false},
+        {"a palette with a transparent entry", SDL_PIXELFORMAT_INDEX8, true},
+    };
+    const auto pattern = Pattern(7, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(pattern.data()), 7, 5, 32, 7 * 4, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(argb, nullptr);
+        SDL_Surface* kind = nullptr;
+        if (c.format == SDL_PIXELFORMAT_INDEX8) {
+            kind = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 8, SDL_PIXELFORMAT_INDEX8);
+            ASSERT_NE(kind, nullptr);
+            SDL_Color colours[35];
+            for (int i = 0; i < 35; ++i) {
+                const std::uint32_t p = pattern[static_cast<std::size_t>(i)];
+                colours[i] = SDL_Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8),
+                                       static_cast<Uint8>(p),
+                                       static_cast<Uint8>(c.colourKey && i == 3 ? 0 : 255)};
+                static_cast<Uint8*>(kind->pixels)[i / 7 * kind->pitch + i % 7] =
+                    static_cast<Uint8>(i);
+            }
+            SDL_SetPaletteColors(kind->format->palette, colours, 0, 35);
+        } else {
+            kind = SDL_ConvertSurfaceFormat(argb, c.format, 0);
+            ASSERT_NE(kind, nullptr);
+        }
+        SDL_FreeSurface(argb);
+        const std::string file = dir.file(std::string(c.what) + ".png");
+        ASSERT_EQ(IMG_SavePNG(kind, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(kind);
+
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> want = hgetest::ReadPNG(file, &w, &h);
+        ASSERT_EQ(want.size(), 35u);
+        // A texture freed first leaves its pixels behind to be taken again.
+        hge->Texture_Free(hge->Texture_Load(
+            png("used.png", 8, 8, std::vector<std::uint32_t>(64, 0xDEADBEEFu)).c_str()));
+        const HTEXTURE tex = hge->Texture_Load(file.c_str());
+        ASSERT_NE(tex, 0u);
+        const std::uint32_t* p = hge->Texture_Lock(tex, true);
+        ASSERT_NE(p, nullptr);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const std::uint32_t expected =
+                    (x < 7 && y < 5) ? want[static_cast<std::size_t>(y * 7 + x)] : 0u;
+                EXPECT_EQ(p[y * 8 + x], expected) << x << "," << y;
+            }
+        }
+        if (c.colourKey) {
+            EXPECT_EQ(p[3] >> 24, 0u) << "the entry is transparent";
+        }
+        hge->Texture_Unlock(tex);
+        hge->Texture_Free(tex);
+    }
+}
+
+// A PNG is decoded when it is first drawn or locked, or by a frame that
+// has time to spare (one like the last); its size is known from the start.
+// One that then fails to decode stays clear, with one line of the engine's
+// about it (libpng may add its own).
+TEST_F(TextureTest, PngsDecodeWhenFirstUsedOrWhenAFrameHasTimeToSpare) {
+    const auto pattern = Pattern(5, 3);
+    auto bytes = hgetest::ReadBytes(png("good.png", 5, 3, pattern));
+    for (std::size_t i = 40; i < bytes.size() - 12; ++i)
+        bytes[i] ^= 0x5A;  // the header stays, the image data breaks
+    const std::string broken = dir.file("broken.png");
+    hgetest::WriteBytes(broken, bytes);
+
+    HTEXTURE tex = 0;
+    std::string err = Stderr([&] { tex = hge->Texture_Load(broken.c_str()); });
+    ASSERT_NE(tex, 0u);
+    EXPECT_EQ(err, "") << "nothing decoded yet";
+    EXPECT_EQ(hge->Texture_GetWidth(tex, true), 5);
+    EXPECT_EQ(hge->Texture_GetHeight(tex), 4);
+    const std::uint32_t* p = nullptr;
+    // The engine's lines.
+    auto said = [](const std::string& text) {
+        int n = 0;
+        for (std::size_t at = text.find("hge: "); at != std::string::npos;
+             at = text.find("hge: ", at + 1))
+            ++n;
+        return n;
+    };
+    err = Stderr([&] { p = hge->Texture_Lock(tex, true); });
+    EXPECT_EQ(said(err), 1) << err;
+    EXPECT_NE(err.find(broken), std::string::npos) << err;
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 8 * 4; ++i)
+        EXPECT_EQ(p[i], 0u) << i;
+    hge->Texture_Unlock(tex);
+
+    // Frames with time to spare decode what waits, in the order loaded,
+    // passing over a texture freed meanwhile.
+    const HTEXTURE freed = hge->Texture_Load(broken.c_str());
+    const HTEXTURE late = hge->Texture_Load(broken.c_str());
+    const HTEXTURE good = hge->Texture_Load(dir.file("good.png").c_str());
+    hge->Texture_Free(freed);
+    auto frame = [&] {
+        hge->Gfx_BeginScene();
+        hge->Gfx_Clear(0xFF000000u);
+        hge->Gfx_EndScene();
+    };
+    err = Stderr(frame);
+    EXPECT_EQ(err, "") << "a new frame has no time to spare";
+    err = Stderr(frame);
+    EXPECT_EQ(said(err), 1) << "the late one, not the freed one: " << err;
+    err = Stderr([&] {
+        frame();
+        p = hge->Texture_Lock(late, true);
+    });
+    EXPECT_EQ(err, "") << "decoded before";
+    hge->Texture_Unlock(late);
+    p = hge->Texture_Lock(good, true);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p[2 * 8 + 4], pattern[2 * 5 + 4]);
+    hge->Texture_Unlock(good);
+    for (HTEXTURE t : {tex, late, good})
+        hge->Texture_Free(t);
 }
 
 TEST_F(TextureTest, LockOfARegionAndLockFailures) {
@@ -327,52 +459,6 @@ TEST_F(SystemTest, AnIconClaimingMoreThanATextureHoldsIsNotDecoded) {
         EXPECT_NE(err.find(path), std::string::npos) << err;
     }
     EXPECT_TRUE(hge->System_ProcessEvents());
-    hge->System_Shutdown();
-}
-
-// The window shows the frame pixel for pixel after every present, the
-// colour of translucent pixels as it stands and nothing of the frame before.
-TEST_F(SystemTest, PresentShowsTheFrameAsItIs) {
-    const int w = 40, h = 30;
-    if (!OpenWindow(w, h)) {
-        GTEST_SKIP() << "no video driver";
-    }
-    SDL_Window* window = SDL_GetWindowFromID(1);
-    for (std::uint32_t id = 2; window == nullptr && id < 64; ++id) {
-        window = SDL_GetWindowFromID(id);
-    }
-    ASSERT_NE(window, nullptr);
-    const std::uint32_t frames[2][2] = {{0xFF336699u, 0x80FF8000u}, {0x40102030u, 0xFFFFFFFFu}};
-    for (const auto& colours : frames) {
-        hgeFrame& frame = hge->Gfx_GetFrame();
-        ASSERT_TRUE(hge->Gfx_BeginScene());
-        hge->Gfx_Clear(colours[0]);
-        // Written without blending, as a translucent frame pixel stands.
-        std::uint32_t* px = frame.pixels();
-        for (int x = 0; x < w; ++x) {
-            px[5 * w + x] = colours[1];
-        }
-        hge->Gfx_EndScene();
-        SDL_Surface* shown = SDL_GetWindowSurface(window);
-        ASSERT_NE(shown, nullptr);
-        ASSERT_EQ(shown->w, w);
-        SDL_LockSurface(shown);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const auto* row =
-                    static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch;
-                std::uint32_t raw = 0;
-                std::memcpy(&raw, row + x * shown->format->BytesPerPixel,
-                            shown->format->BytesPerPixel);
-                Uint8 r = 0, g = 0, b = 0;
-                SDL_GetRGB(raw, shown->format, &r, &g, &b);
-                const std::uint32_t rgb =
-                    static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
-                ASSERT_EQ(rgb, frame.getPixel(x, y) & 0x00FFFFFFu) << x << "," << y;
-            }
-        }
-        SDL_UnlockSurface(shown);
-    }
     hge->System_Shutdown();
 }
 
