@@ -163,6 +163,10 @@ private:
     // A swap, erase or fall of the local board runs, or its board drop is
     // due.
     bool IsLocalBoardBusy() const;
+    // The answer to the swap or cascade sent is still to come, or stored and
+    // not shown: the tick is to show it. An answer shown already is not
+    // waited for again.
+    bool IsResultOnItsWay() const;
     // Something the server sends about the local board is awaited, or stored
     // and not shown yet.
     bool IsAwaitingServer() const;

@@ -172,9 +172,8 @@ LRESULT CGameClientDlg::OnSwapEnd(WPARAM, LPARAM) {
     CChessBroad& board = m_GameClientView.m_ChessBroad;
     if (board.m_bySwapStep == kSwapHalfStep) {
         if (m_bLineFound) {
-            // The selection marks stay until the erase clears them. An answer
-            // shown already is not waited for again.
-            m_bEraseReady = m_bResultAwaited || m_bEraseArrived;
+            // The selection marks stay until the erase clears them.
+            m_bEraseReady = IsResultOnItsWay();
             m_ptFirstSelect = kNoCell;
             m_ptSecondSelect = kNoCell;
             board.m_bySwapStep = VALUE_NONE;
@@ -339,8 +338,8 @@ void CGameClientDlg::ApplyStoredResult() {
 
 void CGameClientDlg::ContinueAfterOwnFall() {
     if (m_bLineFound) {
-        // The cascade's erase result is awaited, unless it is here already.
-        m_bEraseReady = m_bResultAwaited || m_bEraseArrived;
+        // The cascade's erase result is awaited.
+        m_bEraseReady = IsResultOnItsWay();
         return;
     }
     CChessBroad& board = m_GameClientView.m_ChessBroad;
@@ -365,9 +364,13 @@ bool CGameClientDlg::IsLocalBoardBusy() const {
            board.m_byFallStep[MY_VIEW_CHAIR] != VALUE_NONE || m_bDropPending;
 }
 
+bool CGameClientDlg::IsResultOnItsWay() const {
+    return m_bResultAwaited || m_bEraseArrived;
+}
+
 bool CGameClientDlg::IsAwaitingServer() const {
-    return m_bEraseReady || m_bEraseArrived || m_bResultAwaited || m_bLandingAwaited ||
-           m_bNewMapAsked || m_bNewMapStored;
+    return m_bEraseReady || IsResultOnItsWay() || m_bLandingAwaited || m_bNewMapAsked ||
+           m_bNewMapStored;
 }
 
 bool CGameClientDlg::MayEnableLocalInput() const {

@@ -533,14 +533,14 @@ TEST_F(PlayFlowTest, InputComesOnOnlyWhenNothingIsAwaitedAndComesBackWhenTheWait
         Click(kLineA);
         Click(kLineB);
     };
-    const auto Erasing_ = [&] {
+    const auto EraseUnderWay = [&] {
         Playing();
         SwapWithLine();
         Result();
         ASSERT_TRUE(RunUntil([&] { return Erasing(); }, 7));
     };
-    const auto Falling_ = [&] {
-        Erasing_();
+    const auto FallUnderWay = [&] {
+        EraseUnderWay();
         ASSERT_TRUE(RunUntil([&] { return Falling(); }, 60));
     };
     // Another player's bomb lands on the local player and is reported; its
@@ -593,7 +593,7 @@ TEST_F(PlayFlowTest, InputComesOnOnlyWhenNothingIsAwaitedAndComesBackWhenTheWait
         ASSERT_TRUE(RunUntil([&] { return Broad().m_bySwapStep == N; }, 20));
     };
     const auto FallEndsWhileFrozen = [&] {
-        Falling_();
+        FallUnderWay();
         Freeze();
         ASSERT_TRUE(RunUntil([&] { return !Falling(); }, 20));
     };
@@ -612,8 +612,8 @@ TEST_F(PlayFlowTest, InputComesOnOnlyWhenNothingIsAwaitedAndComesBackWhenTheWait
              SwapWithLine();
          },
          ProgressItem, Result},
-        {"another's new board while erasing", Erasing_, TheirNewMap, Nothing},
-        {"a progress item while falling", Falling_, ProgressItem, Nothing},
+        {"another's new board while erasing", EraseUnderWay, TheirNewMap, Nothing},
+        {"a progress item while falling", FallUnderWay, ProgressItem, Nothing},
         {"a progress item while a bomb's landing awaits its effect", BombLanded,
          [&] {
              ProgressItem();

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/cmd_game.h"
@@ -121,6 +122,29 @@ struct Seen {
     int nComputerThrows = 0, nComputerNewBoards = 0, nGames = 0;
     int nComputerProgressThrowsAtMe = 0, nComputerProgressThrowsAtComputers = 0;
     int nBoardsWithoutMove = 0, nRefillsWithoutMove = 0;
+
+    // Runs added up, for tests over several seeds.
+    Seen& operator+=(const Seen& o) {
+        for (auto [mine, theirs] :
+             {std::pair{&nSwaps, o.nSwaps},
+              {&nCascades, o.nCascades},
+              {&nNewMaps, o.nNewMaps},
+              {&nOwnThrows, o.nOwnThrows},
+              {&nLandings, o.nLandings},
+              {&nItemErasesOnMe, o.nItemErasesOnMe},
+              {&nThrowsAtMe, o.nThrowsAtMe},
+              {&nFreezesOnMe, o.nFreezesOnMe},
+              {&nComputerResults, o.nComputerResults},
+              {&nComputerThrows, o.nComputerThrows},
+              {&nComputerNewBoards, o.nComputerNewBoards},
+              {&nGames, o.nGames},
+              {&nComputerProgressThrowsAtMe, o.nComputerProgressThrowsAtMe},
+              {&nComputerProgressThrowsAtComputers, o.nComputerProgressThrowsAtComputers},
+              {&nBoardsWithoutMove, o.nBoardsWithoutMove},
+              {&nRefillsWithoutMove, o.nRefillsWithoutMove}})
+            *mine += theirs;
+        return *this;
+    }
 };
 
 class ClientModel {

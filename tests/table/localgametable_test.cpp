@@ -564,10 +564,7 @@ TEST_F(LocalTableTest, ComputerPlayersGetNewMapsAndThrowProgressItemsAtAnyOtherP
                 EXPECT_LT(MaskCount(As<CMD_S_ERASE_RESULT>(e).byErase), 64);
             }
         }
-        const Seen& seen = game.model.GetSeen();
-        total.nComputerNewBoards += seen.nComputerNewBoards;
-        total.nComputerProgressThrowsAtMe += seen.nComputerProgressThrowsAtMe;
-        total.nComputerProgressThrowsAtComputers += seen.nComputerProgressThrowsAtComputers;
+        total += game.model.GetSeen();
         game.ExpectSound();
     }
     // Every road was taken: the model checks each new map and throw.
@@ -590,11 +587,7 @@ TEST_F(LocalTableTest, BoardsDealtWithoutAMoveAreAnsweredWithNewBoards) {
         game.Start();
         game.model.SetAutoPlay(true);
         ASSERT_TRUE(game.model.RunUntil([&] { return !game.model.InGame(); }, 200000));
-        const Seen& seen = game.model.GetSeen();
-        total.nBoardsWithoutMove += seen.nBoardsWithoutMove;
-        total.nNewMaps += seen.nNewMaps;
-        total.nComputerNewBoards += seen.nComputerNewBoards;
-        total.nRefillsWithoutMove += seen.nRefillsWithoutMove;
+        total += game.model.GetSeen();
         game.ExpectSound();
     }
     // The start boards alone make three.
@@ -809,17 +802,7 @@ TEST_F(LocalTableTest, SeededGamesNeverBreakTheClient) {
             game.model.Run(3000);
         }
         game.ExpectSound();
-        const Seen& seen = game.model.GetSeen();
-        total.nSwaps += seen.nSwaps;
-        total.nCascades += seen.nCascades;
-        total.nOwnThrows += seen.nOwnThrows;
-        total.nLandings += seen.nLandings;
-        total.nItemErasesOnMe += seen.nItemErasesOnMe;
-        total.nThrowsAtMe += seen.nThrowsAtMe;
-        total.nComputerResults += seen.nComputerResults;
-        total.nComputerThrows += seen.nComputerThrows;
-        total.nComputerNewBoards += seen.nComputerNewBoards;
-        total.nGames += seen.nGames;
+        total += game.model.GetSeen();
     }
     // The runs went down every road the checks are about.
     EXPECT_EQ(total.nGames, 12);
